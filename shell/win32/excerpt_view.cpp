@@ -1,0 +1,53 @@
+#include "excerpt_view.h"
+
+#include <windows.h>
+#include <richedit.h>
+
+#include "program_state.h"
+
+namespace {
+
+constexpr wchar_t excerptFace[] = L"Courier New";
+constexpr COLORREF red = RGB(255, 0, 0);
+
+// The plain CHARFORMATW, which the version 1 control understands.
+CHARFORMATW emptyFormat(DWORD mask)
+{
+    CHARFORMATW format{};
+    format.cbSize = sizeof format;
+    format.dwMask = mask;
+    return format;
+}
+
+void applyFormat(WPARAM scope, const CHARFORMATW& format)
+{
+    SendMessageW(program.excerptView, EM_SETCHARFORMAT, scope, reinterpret_cast<LPARAM>(&format));
+}
+
+}  // namespace
+
+void setExcerptDefaultFormat()
+{
+    CHARFORMATW format = emptyFormat(CFM_FACE);
+    lstrcpynW(format.szFaceName, excerptFace, LF_FACESIZE);
+    applyFormat(SCF_DEFAULT, format);
+}
+
+void resetExcerptColour()
+{
+    CHARFORMATW format = emptyFormat(CFM_COLOR);
+    format.dwEffects = CFE_AUTOCOLOR;
+    applyFormat(SCF_ALL, format);
+}
+
+void markRange(int start, int end)
+{
+    // Effects 0: without CFE_AUTOCOLOR the text colour below applies.
+    CHARFORMATW format = emptyFormat(CFM_COLOR | CFM_FACE);
+    format.crTextColor = red;
+    lstrcpynW(format.szFaceName, excerptFace, LF_FACESIZE);
+    SendMessageW(program.excerptView, EM_SETSEL, start, end);
+    applyFormat(SCF_SELECTION, format);
+    SendMessageW(program.excerptView, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(program.excerptView, EM_SCROLLCARET, 0, 0);
+}
