@@ -23,26 +23,19 @@ namespace {
 
 constexpr char versionText[] = "Quorvel 02.10";
 
-struct CheckResult {
-    std::string message;
-    std::uint32_t line = 0;
-    std::uint32_t column = 0;
-    bool ok = false;
-    bool hasPlace() const { return line != 0 && column != 0; }
-};
-
 // A fresh validator for every file, as the desktop program does it.
-CheckResult check(const std::string& name)
+lvxParser::Error check(const std::string& name)
 {
     lvxParser parser;
     parser.fileName = name;
     parser.parse();
-    CheckResult result;
-    result.ok = parser.errorMessage().empty();
-    result.message = result.ok ? successMessage : parser.errorMessage();
-    result.line = parser.errorLine();
-    result.column = parser.errorColumn();
-    return result;
+    return parser.result();
+}
+
+const std::string& shownMessage(const lvxParser::Error& result)
+{
+    static const std::string success = successMessage;
+    return result.failed() ? result.message : success;
 }
 
 std::string jsonExcerpt(const ErrorExcerpt& excerpt)
@@ -56,12 +49,12 @@ std::string jsonExcerpt(const ErrorExcerpt& excerpt)
     return out + "}";
 }
 
-void printJson(const std::string& name, const CheckResult& result)
+void printJson(const std::string& name, const lvxParser::Error& result)
 {
     std::string out = "{\"file\": " + jsonString(name);
     out += ", \"ok\": ";
-    out += result.ok ? "true" : "false";
-    out += ", \"message\": " + jsonString(result.message);
+    out += result.failed() ? "false" : "true";
+    out += ", \"message\": " + jsonString(shownMessage(result));
     out += ", \"line\": " + std::to_string(result.line);
     out += ", \"column\": " + std::to_string(result.column);
     if (result.hasPlace()) {
@@ -73,10 +66,10 @@ void printJson(const std::string& name, const CheckResult& result)
     std::fputs(out.c_str(), stdout);
 }
 
-void printText(const std::string& name, const CheckResult& result, bool withName, bool color)
+void printText(const std::string& name, const lvxParser::Error& result, bool withName, bool color)
 {
     std::string out = withName ? name + ": " : std::string();
-    out += result.message;
+    out += shownMessage(result);
     out += '\n';
     if (result.hasPlace()) {
         ErrorExcerpt excerpt(name);
@@ -118,8 +111,8 @@ int main(int argc, char** argv)
     const bool color = useColor(options.color);
     bool allCorrect = true;
     for (const std::string& name : options.files) {
-        const CheckResult result = check(name);
-        allCorrect = allCorrect && result.ok;
+        const lvxParser::Error result = check(name);
+        allCorrect = allCorrect && !result.failed();
         if (options.json)
             printJson(name, result);
         else

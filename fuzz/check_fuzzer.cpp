@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lvxParser parser;
     parser.fileName = "fuzz.lvx";
     parser.parseMemory(raw.data(), raw.size());
-    const lvxfuzz::Outcome outcome{parser.errorMessage(), parser.errorLine(), parser.errorColumn()};
+    const lvxfuzz::Outcome outcome = parser.result();
 
     std::string problem = lvxfuzz::outcomeProblems(raw, outcome);
     if (problem.empty()) {
         parser.parseMemory(raw.data(), raw.size());
-        const lvxfuzz::Outcome again{parser.errorMessage(), parser.errorLine(), parser.errorColumn()};
-        if (again != outcome)
+        const lvxfuzz::Outcome again = parser.result();
+        if (!lvxfuzz::sameOutcome(again, outcome))
             problem = "a second check on the same object gives " + lvxfuzz::describe(again);
-        else if (lvxfuzz::checkMemory(raw) != outcome)
+        else if (!lvxfuzz::sameOutcome(lvxfuzz::checkMemory(raw), outcome))
             problem = "a check on a fresh object differs";
     }
     if (!problem.empty()) {

@@ -10,15 +10,19 @@
 
 namespace lvxfuzz {
 
-bool operator==(const Outcome& a, const Outcome& b)
+bool sameOutcome(const Outcome& a, const Outcome& b)
 {
-    return a.message == b.message && a.line == b.line && a.column == b.column;
+    return a.message == b.message && a.line == b.line && a.column == b.column && a.code == b.code &&
+           a.hint == b.hint;
 }
 
 std::string describe(const Outcome& outcome)
 {
-    return "{\"" + outcome.message + "\", " + std::to_string(outcome.line) + ", " +
-           std::to_string(outcome.column) + "}";
+    std::string text = "{\"" + outcome.message + "\", " + std::to_string(outcome.line) + ", " +
+                       std::to_string(outcome.column);
+    if (!outcome.code.empty())
+        text += ", " + outcome.code + ": \"" + outcome.hint + "\"";
+    return text + "}";
 }
 
 std::string delivered(const std::string& raw)
@@ -36,11 +40,6 @@ std::string delivered(const std::string& raw)
 namespace {
 
 constexpr char validName[] = "fuzz.lvx";
-
-Outcome outcomeOf(const lvxParser& parser)
-{
-    return Outcome{parser.errorMessage(), parser.errorLine(), parser.errorColumn()};
-}
 
 std::string composed(const char* text, std::uint32_t line, std::uint32_t column)
 {
@@ -193,7 +192,7 @@ Outcome checkMemory(const std::string& raw)
     lvxParser parser;
     parser.fileName = validName;
     parser.parseMemory(raw.data(), raw.size());
-    return outcomeOf(parser);
+    return parser.result();
 }
 
 Outcome checkFile(const std::string& path)
@@ -201,7 +200,7 @@ Outcome checkFile(const std::string& path)
     lvxParser parser;
     parser.fileName = path;
     parser.parse();
-    return outcomeOf(parser);
+    return parser.result();
 }
 
 std::string outcomeProblems(const std::string& raw, const Outcome& outcome)
@@ -217,7 +216,7 @@ std::string outcomeProblems(const std::string& raw, const Outcome& outcome)
     }
     if ((outcome.line == 0) != (outcome.column == 0))
         return "only one of line and column is 0";
-    if (!outcome.positioned())
+    if (!outcome.hasPlace())
         return bareProblems(raw, text, outcome);
 
     const char* kind = nullptr;
@@ -355,24 +354,24 @@ std::string allProblems(const std::string& raw, const std::string& path)
     lvxParser parser;
     parser.fileName = validName;
     parser.parseMemory(raw.data(), raw.size());
-    const Outcome outcome = outcomeOf(parser);
+    const Outcome outcome = parser.result();
     std::string problems = outcomeProblems(raw, outcome);
     if (!problems.empty())
         return describe(outcome) + ": " + problems;
     parser.parseMemory(raw.data(), raw.size());
-    if (outcomeOf(parser) != outcome)
-        return "a second check on the same object gives " + describe(outcomeOf(parser)) +
+    if (!sameOutcome(parser.result(), outcome))
+        return "a second check on the same object gives " + describe(parser.result()) +
                " after " + describe(outcome);
-    if (checkMemory(raw) != outcome)
+    if (!sameOutcome(checkMemory(raw), outcome))
         return "a second check on a fresh object differs";
 
     if (!writeBytes(path, raw))
         return "";  // no file to compare with; not the validator's fault
     const Outcome fromFile = checkFile(path);
-    if (fromFile != outcome)
+    if (!sameOutcome(fromFile, outcome))
         return "the file gives " + describe(fromFile) + ", memory " + describe(outcome);
 
-    if (outcome.positioned()) {
+    if (outcome.hasPlace()) {
         problems = excerptAt(raw, path, outcome.line, outcome.column);
         if (!problems.empty())
             return problems;

@@ -7,19 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "lvx_parser.h"
+
 class ErrorExcerpt;
 
 namespace lvxfuzz {
 
 // The outcome of one check.
-struct Outcome {
-    std::string message;
-    std::uint32_t line = 0;
-    std::uint32_t column = 0;
-    bool positioned() const { return line != 0 && column != 0; }
-};
-bool operator==(const Outcome& a, const Outcome& b);
-inline bool operator!=(const Outcome& a, const Outcome& b) { return !(a == b); }
+using Outcome = lvxParser::Error;
+// The same outcome in every field, the code and the hint included.
+bool sameOutcome(const Outcome& a, const Outcome& b);
 std::string describe(const Outcome& outcome);
 
 // The bytes as the reader hands them out: CR LF as LF, a lone CR kept, the

@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "file_name.h"
 #include "lvx_parser.h"
 #include "text_reader.h"
 
 namespace {
-
-// The text before the error position, with CR LF line ends. Only its last
-// lines can be shown, so older lines are dropped as it grows (see
-// dropOldLines): an error at the end of a large file needs no copy of the
-// whole file. Kept for the whole run, so that repeated checks do not allocate
-// it again.
-std::string& scratchBuffer()
-{
-    static std::string buffer;
-    return buffer;
-}
 
 bool endsWith(const std::string& text, char c)
 {
@@ -39,10 +29,15 @@ char blankedMarkByte(char byte, std::uint32_t column)
     return static_cast<unsigned char>(byte) == mark[column - 1] ? ' ' : byte;
 }
 
-// The cut of a file into the three pieces; one object per build.
+// The cut of a file into the three pieces; one object per build. The scratch
+// buffer collects the text before the error position, with CR LF line ends.
+// Only its last lines can be shown, so older lines are dropped as it grows
+// (see dropOldLines): an error at the end of a large file needs no copy of
+// the whole file.
 class ExcerptCutter {
 public:
-    ExcerptCutter(ErrorExcerpt& excerpt, TextReader& reader) : excerpt(excerpt), reader(reader) {}
+    ExcerptCutter(ErrorExcerpt& excerpt, TextReader& reader, std::string& scratch)
+        : excerpt(excerpt), reader(reader), scratch(scratch) {}
 
     void cut(std::uint32_t errorLine, std::uint32_t errorColumn);
 
@@ -58,7 +53,7 @@ private:
 
     ErrorExcerpt& excerpt;
     TextReader& reader;
-    std::string& scratch = scratchBuffer();
+    std::string& scratch;
     std::uint32_t line = 1;
     std::uint32_t column = 1;
     std::uint32_t errorLine = 1;  // the line where the text before ended
@@ -134,7 +129,7 @@ bool ExcerptCutter::takeWindowBefore(std::uint32_t targetLine)
     }
     const char* kept = end;
     const char* lastLineFeed = end;
-    const auto linesKept = static_cast<std::size_t>(excerpt.contextLines + 1);
+    const auto linesKept = static_cast<std::size_t>(ErrorExcerpt::contextLines + 1);
     for (std::size_t found = 0; found < lineFeeds && found < linesKept; ++found) {
         do
             --kept;
@@ -178,7 +173,7 @@ void ExcerptCutter::dropOldLines()
     if (scratch.size() <= TextReader::blockSize)
         return;
     std::size_t lf = scratch.size();
-    for (std::int32_t i = 0; i < excerpt.contextLines + 1; ++i) {
+    for (std::int32_t i = 0; i < ErrorExcerpt::contextLines + 1; ++i) {
         lf = lf == 0 ? std::string::npos : scratch.rfind('\n', lf - 1);
         if (lf == std::string::npos)
             return;
@@ -195,7 +190,7 @@ void ExcerptCutter::takeContextBefore()
     excerpt.startLine = errorLine + 1;
     std::size_t start = 0;
     std::size_t searchEnd = scratch.size();  // the search looks at [0, searchEnd)
-    for (std::int32_t i = 0; i < excerpt.contextLines + 1; ++i) {
+    for (std::int32_t i = 0; i < ErrorExcerpt::contextLines + 1; ++i) {
         --excerpt.startLine;
         const std::size_t lf = searchEnd == 0 ? std::string::npos : scratch.rfind('\n', searchEnd - 1);
         if (lf == std::string::npos) {
@@ -248,7 +243,7 @@ void ExcerptCutter::readAfter()
         if (c == '\n') {
             appendLineBreakCr(after);
             ++line;
-            if (lineFeeds >= excerpt.contextLines - linesInPiece)
+            if (lineFeeds >= ErrorExcerpt::contextLines - linesInPiece)
                 return;
             ++lineFeeds;
         }
@@ -267,24 +262,37 @@ void ExcerptCutter::setEndLine()
 
 ErrorExcerpt::ErrorExcerpt(std::string name) : fileName(std::move(name)) {}
 
-void ErrorExcerpt::build(std::uint32_t line, std::uint32_t column)
+void ErrorExcerpt::clear()
 {
     textBefore.clear();
     errorText.clear();
     textAfter.clear();
     startLine = endLine = 1;
-    if (fileName.empty())
+}
+
+void ErrorExcerpt::build(std::uint32_t line, std::uint32_t column)
+{
+    clear();
+    const std::string name = lvxFileName::withoutEnclosingQuotes(fileName);
+    if (name.empty())
         return;
-    if (fileName.front() == '"' && fileName.back() == '"') {
-        fileName.pop_back();
-        if (!fileName.empty())
-            fileName.erase(0, 1);
-    }
     TextReader reader;
-    if (!reader.open(fileName))
-        return;
+    if (reader.open(name))
+        cut(reader, line, column);
+}
+
+void ErrorExcerpt::buildFromBytes(std::string_view bytes, std::uint32_t line, std::uint32_t column)
+{
+    clear();
+    TextReader reader;
+    reader.openMemory(bytes.data(), bytes.size());
+    cut(reader, line, column);
+}
+
+void ErrorExcerpt::cut(TextReader& reader, std::uint32_t line, std::uint32_t column)
+{
     // Every byte that the check read lies within its size limit; a file that
     // has grown since ends there instead of being read without bound.
     reader.setLimit(static_cast<std::uint64_t>(lvxParser::maxFileSize));
-    ExcerptCutter(*this, reader).cut(line, column);
+    ExcerptCutter(*this, reader, scratch).cut(line, column);
 }

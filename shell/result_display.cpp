@@ -1,29 +1,19 @@
 #include "result_display.h"
 
 #include "error_excerpt.h"
+#include "utf8.h"
 
 bool holdsMultiByteUtf8(const char* text)
 {
-    const auto isContinuation = [](const unsigned char* p) { return (*p & 0xC0) == 0x80; };
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     bool found = false;
     while (*p != 0) {
-        int following = 0;
-        if (*p < 0x80)
-            following = 0;
-        else if (*p < 0xC0)
-            return false;
-        else if (*p < 0xE0)
-            following = 1;
-        else if (*p < 0xF0)
-            following = 2;
-        else if (*p < 0xF8)
-            following = 3;
-        else
+        const int following = utf8::followingBytes(*p);
+        if (following < 0)
             return false;
         // A sequence cut short by the NUL fails here: no byte after it is read.
         for (int i = 1; i <= following; ++i)
-            if (!isContinuation(p + i))
+            if (!utf8::isContinuation(p[i]))
                 return false;
         found = found || following > 0;
         p += 1 + following;
@@ -53,50 +43,6 @@ std::string gutterText(std::uint32_t startLine, std::uint32_t endLine)
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at text[i], or of the longest
-// start of one (at least 1) when it is ill-formed; *valid tells which.
-std::size_t sequenceAt(const std::string& text, std::size_t i, char32_t& value, bool& valid)
-{
-    const auto at = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
-    const unsigned lead = at(i);
-    valid = true;
-    if (lead < 0x80) {
-        value = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no over-long forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    } else {
-        valid = false;
-        return 1;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned byte = at(i + k);
-        if (byte < low || byte > high) {
-            valid = false;
-            return k;  // the maximal start of a sequence becomes one U+FFFD
-        }
-        value = (value << 6) | (byte & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return length;
-}
-
 void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -123,17 +69,16 @@ std::u16string utf16FromUtf8(const std::string& text)
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        char32_t value = 0;
-        bool valid = false;
-        i += sequenceAt(text, i, value, valid);
-        if (!valid) {
+        const utf8::Sequence sequence = utf8::sequenceAt(text, i);
+        i += sequence.length;
+        if (!sequence.well) {
             out += u'\uFFFD';
-        } else if (value >= 0x10000) {
-            value -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (value >> 10));
-            out += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+        } else if (sequence.value >= 0x10000) {
+            const char32_t above = sequence.value - 0x10000;
+            out += static_cast<char16_t>(0xD800 + (above >> 10));
+            out += static_cast<char16_t>(0xDC00 + (above & 0x3FF));
         } else {
-            out += static_cast<char16_t>(value);
+            out += static_cast<char16_t>(sequence.value);
         }
     }
     return out;
@@ -141,7 +86,13 @@ std::u16string utf16FromUtf8(const std::string& text)
 
 std::size_t utf16Length(const std::string& text)
 {
-    return utf16FromUtf8(text).size();
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Sequence sequence = utf8::sequenceAt(text, i);
+        i += sequence.length;
+        units += utf8::utf16Units(sequence);
+    }
+    return units;
 }
 
 std::string utf8FromUtf16(const std::u16string& text)

@@ -101,11 +101,6 @@ std::size_t peakOf(F&& run)
     return peakBytes.load() - before;
 }
 
-Result resultOf(const lvxParser& parser)
-{
-    return Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()};
-}
-
 struct Pieces {
     std::string before;
     std::string faulty;
@@ -152,7 +147,7 @@ Answer answerGuarded(const std::string& name, std::uint32_t line = 1, std::uint3
             lvxParser parser;
             parser.fileName = name;
             parser.parse();
-            answer.result = resultOf(parser);
+            answer.result = parser.result();
             answer.excerpt = excerptOf(name, line, column);
         });
         return answer;

@@ -74,7 +74,7 @@ TEST(ResultRecord, PositionErrorMatchesTheSentenceTheTestsCompose)
     for (const std::string* text : {&text::content, &text::element, &text::unclosed,
                                     &text::notWellFormed}) {
         const lvxParser::Error error = lvxParser::positionError(text->c_str(), 12, 5);
-        EXPECT_EQ(at(*text, 12, 5), (Result{error.message, error.line, error.column}));
+        EXPECT_EQ(at(*text, 12, 5), error);
     }
 }
 
@@ -130,22 +130,22 @@ TEST(ResultRecord, SecondRunOnTheSameObjectStartsAfresh)
     parser.fileName = writeFile("first.lvx", "\n\n  <qarn>x");
     parser.parse();
     EXPECT_EQ(at(text::notWellFormed, 3, 9),
-              (Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()}));
+              parser.result());
 
     // Counters, version and result are reset: the same error again, same place.
     parser.parse();
     EXPECT_EQ(at(text::notWellFormed, 3, 9),
-              (Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()}));
+              parser.result());
 
     parser.fileName = writeFile("second.lvx", smallLotto);
     parser.parse();
     EXPECT_EQ(correct(),
-              (Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()}));
+              parser.result());
 
     parser.fileName = "";
     parser.parse();
     EXPECT_EQ(bare(text::noFile),
-              (Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()}));
+              parser.result());
 }
 
 // ---------------------------------------------------------------------------

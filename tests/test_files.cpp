@@ -9,18 +9,20 @@
 
 #include "lvx_parser.h"
 
-namespace lvxtest {
-
-bool operator==(const Result& a, const Result& b)
+bool operator==(const lvxParser::Error& a, const lvxParser::Error& b)
 {
     return a.message == b.message && a.line == b.line && a.column == b.column;
 }
 
-void PrintTo(const Result& result, std::ostream* out)
+void PrintTo(const lvxParser::Error& result, std::ostream* out)
 {
-    *out << "{\"" << result.message << "\", line " << result.line << ", column "
-         << result.column << "}";
+    *out << "{\"" << result.message << "\", line " << result.line << ", column " << result.column;
+    if (!result.code.empty())
+        *out << ", " << result.code << ": \"" << result.hint << "\"";
+    *out << "}";
 }
+
+namespace lvxtest {
 
 namespace text {
 const std::string noFile = "Keine Datei angegeben.";
@@ -44,13 +46,13 @@ const std::string notWellFormed = "einen Inhalt, der nicht XML-konform ist.";
 
 Result correct() { return Result{}; }
 
-Result bare(const std::string& message) { return Result{message, 0, 0}; }
+Result bare(const std::string& message) { return Result(message); }
 
 Result at(const std::string& text, std::uint32_t line, std::uint32_t column)
 {
-    return Result{"Die Datei enthält in der Zeile " + std::to_string(line) + ", Spalte " +
+    return Result("Die Datei enthält in der Zeile " + std::to_string(line) + ", Spalte " +
                       std::to_string(column) + " " + text,
-                  line, column};
+                  line, column);
 }
 
 Marked mark(const std::string& withMarker)
@@ -94,11 +96,6 @@ struct TempDirectory {
     }
 };
 
-Result resultOf(const lvxParser& parser)
-{
-    return Result{parser.errorMessage(), parser.errorLine(), parser.errorColumn()};
-}
-
 }  // namespace
 
 std::string tempDir()
@@ -125,7 +122,7 @@ Result checkName(const std::string& fileName)
     lvxParser parser;
     parser.fileName = fileName;
     parser.parse();
-    return resultOf(parser);
+    return parser.result();
 }
 
 Result checkFile(const std::string& bytes)
@@ -142,7 +139,7 @@ Result checkMemory(const std::string& bytes)
     lvxParser parser;
     parser.fileName = "memory.lvx";
     parser.parseMemory(bytes.data(), bytes.size());
-    return resultOf(parser);
+    return parser.result();
 }
 
 Result check(const std::string& bytes)

@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "lvx_parser.h"
+
+// Two results are the same answer when the user reads the same message at the
+// same place. The code and the hint have tests of their own.
+bool operator==(const lvxParser::Error& a, const lvxParser::Error& b);
+inline bool operator!=(const lvxParser::Error& a, const lvxParser::Error& b) { return !(a == b); }
+void PrintTo(const lvxParser::Error& result, std::ostream* out);
+
 namespace lvxtest {
 
-// The outcome of one check, as the user reads it.
-struct Result {
-    std::string message;
-    std::uint32_t line = 0;
-    std::uint32_t column = 0;
-};
-
-bool operator==(const Result& a, const Result& b);
-inline bool operator!=(const Result& a, const Result& b) { return !(a == b); }
-void PrintTo(const Result& result, std::ostream* out);
+// The outcome of one check.
+using Result = lvxParser::Error;
 
 // The texts of the validator's answers.
 namespace text {

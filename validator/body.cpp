@@ -27,20 +27,20 @@ void lvxParser::parseBody()
     const int next = peekByte();
     if (next < 0)
         return;
-    failAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, tagPlace);
+    failAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, pieceStart);
 }
 
 // The header admits no ticket type besides these three.
 void lvxParser::checkTicket()
 {
     switch (wsArt) {
-    case 17:
+    case lotto:
         checkLottoTicket();
         break;
-    case 28:
+    case toto:
         checkTotoTicket();
         break;
-    default:
+    case numberAndStar:
         checkStarTicket(12);
         break;
     }

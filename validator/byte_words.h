@@ -41,12 +41,6 @@ inline std::uint64_t bytesEqual(std::uint64_t word, unsigned char byte)
     return (x - lowBits) & ~x & highBits;
 }
 
-// The high bits of the bytes below the lowest byte flagged in a non-zero mask.
-inline std::uint64_t flagsBelowLowest(std::uint64_t mask)
-{
-    return ((mask & (0 - mask)) - 1) & highBits;
-}
-
 // The index of the lowest byte flagged in a non-zero mask: the bytes up to and
 // including it, each counted as one, summed by a multiplication.
 inline std::size_t lowestFlagged(std::uint64_t mask)

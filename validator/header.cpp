@@ -14,13 +14,13 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads an unsigned decimal number the way strtoul does: leading white space,
-// an optional sign ('-' negates modulo 2^32), digits. A value beyond 32 bits
-// saturates, so it never passes for a small one. Returns the offset where the
-// reading ended: where the text began when there was no digit.
-std::size_t readUnsigned(const std::string& text, std::size_t start, std::uint32_t& value)
+// Reads an unsigned decimal number at the start of the text the way strtoul
+// does: leading white space, an optional sign ('-' negates modulo 2^32),
+// digits. A value beyond 32 bits saturates, so it never passes for a small
+// one; no digit gives 0.
+std::uint32_t readUnsigned(std::string_view text)
 {
-    std::size_t i = start;
+    std::size_t i = 0;
     while (i < text.size() && isSpace(text[i]))
         ++i;
     bool negative = false;
@@ -31,24 +31,20 @@ std::size_t readUnsigned(const std::string& text, std::size_t start, std::uint32
     for (; i < text.size() && isDigit(text[i]); ++i)
         if (number <= UINT32_MAX)
             number = number * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (i == digits) {
-        value = 0;
-        return start;
-    }
+    if (i == digits)
+        return 0;
     if (number > UINT32_MAX)
-        value = UINT32_MAX;
-    else
-        value = negative ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
-    return i;
+        return UINT32_MAX;
+    return negative ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
 }
 
 // Which ticket types each interface version admits.
-bool versionAdmits(std::uint32_t major, int ticketType)
+bool versionAdmits(std::uint32_t major, lvxParser::TicketType ticketType)
 {
     if (major == 3)
-        return ticketType == 17 || ticketType == 28;
+        return ticketType == lvxParser::lotto || ticketType == lvxParser::toto;
     if (major == 4)
-        return ticketType == 34;
+        return ticketType == lvxParser::numberAndStar;
     return false;
 }
 
@@ -65,7 +61,7 @@ void lvxParser::parseHeader()
     requireTag("versionsNr");
     readContent();
     readVersion();
-    const std::uint64_t versionPlace = tagPlace;
+    const std::uint64_t versionPlace = pieceStart;
     nextTag();
     requireTag("/versionsNr");
     nextTag();
@@ -112,14 +108,11 @@ void lvxParser::readNumberElement(const char* closingTag, std::uint32_t maxValue
     nextTag();
 }
 
-// Never fails: a text without a usable major number is refused by the version rule.
+// Never fails: a text without a usable major number is refused by the version
+// rule. Nothing after the major number takes part in a rule.
 void lvxParser::readVersion()
 {
-    versionText = content;
-    const std::size_t end = readUnsigned(versionText, 0, versionMajor);
-    versionMinor = 0;
-    if (end < versionText.size())
-        readUnsigned(versionText, end + 1, versionMinor);
+    versionMajor = readUnsigned(content);
 }
 
 std::uint32_t lvxParser::checkNumber(std::uint32_t maxValue) const
@@ -138,19 +131,19 @@ std::uint32_t lvxParser::checkNumber(std::uint32_t maxValue) const
     return static_cast<std::uint32_t>(value);
 }
 
-int lvxParser::checkWsArt() const
+lvxParser::TicketType lvxParser::checkWsArt() const
 {
     if (content.size() != 2 || !isDigit(content[0]) || !isDigit(content[1]))
         failInContent(0);
     const int code = (content[0] - '0') * 10 + (content[1] - '0');
-    if (code != 17 && code != 28 && code != 34)
+    if (code != lotto && code != toto && code != numberAndStar)
         failInContent(0);
-    return code;
+    return static_cast<TicketType>(code);
 }
 
 void lvxParser::checkTnDauer() const
 {
-    checkNumber(wsArt == 28 ? 4 : 10);
+    checkNumber(wsArt == toto ? 4 : 10);
 }
 
 // Up to 20 codes of four digits or capital letters, separated by single commas.

@@ -80,7 +80,7 @@ void lvxParser::readNumberList(std::uint32_t maxValue)
     const char* const from = file.next();
     if (static_cast<std::size_t>(file.limit() - from) > length && from[length] == '<' &&
         isCorrectList<count>(from, maxValue)) {
-        tagPlace = file.offsetOf(from);
+        pieceStart = file.offsetOf(from);
         content = std::string_view(from, length);
         file.advance(from + length);
         return;

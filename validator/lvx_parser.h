@@ -18,20 +18,34 @@
 // exactly one place, parse(). A deviation with a place is thrown with the
 // place as an offset into the text; its line and column are counted only
 // then, so that a correct file costs no counting at all.
+//
+// An object holds no state shared with other objects: one object for each
+// thread checks files side by side.
 class lvxParser {
 public:
-    // The result of a check: the message shown to the user, and its place
-    // (line and column both 0 when the error has none).
+    // The result of a check: the message shown to the user and its place
+    // (line and column both 0 when the error has none); for a failed check
+    // also a stable code of the cause and a German hint that says what was
+    // found and what was expected. A correct file has none of them.
     struct Error {
         std::string message;
         std::uint32_t line = 0;
         std::uint32_t column = 0;
+        std::string code;
+        std::string hint;
 
         Error() = default;
         explicit Error(std::string text) : message(std::move(text)) {}
         Error(std::string text, std::uint32_t errorLine, std::uint32_t errorColumn)
             : message(std::move(text)), line(errorLine), column(errorColumn) {}
+
+        bool failed() const { return !message.empty(); }
+        // Only an error with a place has an excerpt.
+        bool hasPlace() const { return line != 0 && column != 0; }
     };
+
+    // The ticket types that the header admits, by their wsArt code.
+    enum TicketType : std::int32_t { lotto = 17, toto = 28, numberAndStar = 34 };
 
     // Files above this size are refused unread.
     static constexpr long maxFileSize = 4L * 1024 * 1024;
@@ -49,16 +63,23 @@ public:
     // The same check over bytes in memory, as if they were the file's bytes;
     // the name rules still apply to fileName.
     const std::string& parseMemory(const char* data, std::size_t size);
+    // The check of bytes in memory that have no file name (standard input, a
+    // file chosen in a browser): the name rules do not apply.
+    const std::string& parseBytes(const char* data, std::size_t size);
 
-    const std::string& errorMessage() const { return result.message; }
-    std::uint32_t errorLine() const { return result.line; }
-    std::uint32_t errorColumn() const { return result.column; }
+    const Error& result() const { return outcome; }
+    const std::string& errorMessage() const { return outcome.message; }
+    std::uint32_t errorLine() const { return outcome.line; }
+    std::uint32_t errorColumn() const { return outcome.column; }
+    const std::string& errorCode() const { return outcome.code; }
+    const std::string& errorHint() const { return outcome.hint; }
 
     // Composes "Die Datei enthält in der Zeile L, Spalte C <text>".
     static Error positionError(const char* text, std::uint32_t line, std::uint32_t column);
 
 private:
     // The run (run.cpp)
+    const std::string& run(bool nameRulesApply);
     void reset();
     bool acceptFileName();
     bool openInput();
@@ -93,21 +114,26 @@ private:
     void nextTag();
     inline void nextTag(std::string_view likely);  // scanner_inline.h
     inline void readContent();  // scanner_inline.h
-    // The comparisons run for nearly every tag read: inline, so that the
-    // expected name's length is known where it is compared.
-    void expectTag(std::string_view expected) const
-    {
-        if (tagName != expected)
-            failExpected(expected);
-    }
+
+    // The two tag expectations differ only where a closing tag is expected
+    // and an opening tag stands: requireTag calls that an unclosed tag,
+    // expectTag a forgotten or misspelt element. Inline, since they run for
+    // nearly every tag read and the expected name's length is known here.
+    enum class OpeningInsteadOfClosing { unclosedTag, wrongElement };
     void requireTag(std::string_view expected) const
     {
         if (tagName != expected)
-            failRequired(expected);
+            failTag(expected, OpeningInsteadOfClosing::unclosedTag);
+    }
+    void expectTag(std::string_view expected) const
+    {
+        if (tagName != expected)
+            failTag(expected, OpeningInsteadOfClosing::wrongElement);
     }
     bool tagIs(std::string_view name) const { return tagName == name; }
-    [[noreturn]] void failExpected(std::string_view expected) const;
-    [[noreturn]] void failRequired(std::string_view expected) const;
+    [[noreturn]] void failTag(std::string_view expected, OpeningInsteadOfClosing opening) const;
+
+    // Errors (errors.cpp)
     [[noreturn]] void failAt(const char* text, std::uint64_t offset, std::uint32_t extraColumns = 0) const;
     [[noreturn]] void failInContent(std::size_t offset) const;
 
@@ -119,7 +145,7 @@ private:
     void parseHeader();
     void readVersion();
     std::uint32_t checkNumber(std::uint32_t maxValue) const;
-    int checkWsArt() const;
+    TicketType checkWsArt() const;
     void checkTnDauer() const;
     void checkFilter() const;
     void readNumberElement(const char* closingTag, std::uint32_t maxValue);
@@ -153,12 +179,12 @@ private:
     std::string_view content;
     std::string tagStore;
     std::string contentStore;
-    std::string versionText;
-    std::uint64_t tagPlace = 0;  // where the current tag or content begins
+    // Where the current tag begins (its '<'), or after readContent where the
+    // content begins: the place from which nearly every error is reported.
+    std::uint64_t pieceStart = 0;
     std::uint32_t versionMajor = 0;
-    std::uint32_t versionMinor = 0;
-    Error result;
+    Error outcome;
     TextReader file;
-    int wsArt = 0;
-    std::optional<std::string_view> memoryInput;  // set only during parseMemory
+    TicketType wsArt = lotto;
+    std::optional<std::string_view> memoryInput;  // set only during parseMemory and parseBytes
 };

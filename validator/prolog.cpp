@@ -44,7 +44,7 @@ bool lvxParser::checkDeclaration() const
     if (!holdsAt(tagName, 0, "?xml "))
         return false;
     const auto failAtOffset = [this](std::size_t offset) {
-        failAt(lvxMessages::content, tagPlace, 1 + static_cast<std::uint32_t>(offset));
+        failAt(lvxMessages::content, pieceStart, 1 + static_cast<std::uint32_t>(offset));
     };
     if (!holdsAt(tagName, 5, "version="))
         failAtOffset(5);

@@ -1,5 +1,6 @@
 #include "lvx_parser.h"
 
+#include "file_name.h"
 #include "messages.h"
 
 // The whole check: the name, the file, its first bytes, then the document.
@@ -7,50 +8,57 @@
 // encoding check on they are thrown and caught here, the only place.
 const std::string& lvxParser::parse()
 {
-    reset();
-    if (acceptFileName() && openInput() && checkFirstBytes()) {
-        try {
-            checkDocument();
-        } catch (const Error& error) {
-            result = error;
-        }
-    }
-    // Closed on every way out, so that no file stays open beyond the check.
-    file.close();
-    return result.message;
+    return run(true);
 }
 
 const std::string& lvxParser::parseMemory(const char* data, std::size_t size)
 {
     memoryInput = std::string_view(data != nullptr ? data : "", size);
-    parse();
+    run(true);
     memoryInput.reset();
-    return result.message;
+    return outcome.message;
+}
+
+const std::string& lvxParser::parseBytes(const char* data, std::size_t size)
+{
+    memoryInput = std::string_view(data != nullptr ? data : "", size);
+    run(false);
+    memoryInput.reset();
+    return outcome.message;
+}
+
+const std::string& lvxParser::run(bool nameRulesApply)
+{
+    reset();
+    if ((!nameRulesApply || acceptFileName()) && openInput() && checkFirstBytes()) {
+        try {
+            checkDocument();
+        } catch (const Error& error) {
+            outcome = error;
+        }
+    }
+    // Closed on every way out, so that no file stays open beyond the check.
+    file.close();
+    return outcome.message;
 }
 
 void lvxParser::reset()
 {
-    tagPlace = 0;
-    versionText.clear();
-    versionMajor = versionMinor = 0;
-    result = Error();
+    pieceStart = 0;
+    versionMajor = 0;
+    outcome = Error();
     file.close();
 }
 
 bool lvxParser::acceptFileName()
 {
     if (fileName.empty()) {
-        result = Error(lvxMessages::noFile);
+        outcome = Error(lvxMessages::noFile);
         return false;
     }
-    if (fileName.front() == '"' && fileName.back() == '"') {
-        fileName.pop_back();
-        if (!fileName.empty())
-            fileName.erase(0, 1);
-    }
-    static constexpr char extension[] = ".lvx";
-    if (fileName.size() < 5 || fileName.compare(fileName.size() - 4, 4, extension) != 0) {
-        result = Error(lvxMessages::fileName);
+    fileName = lvxFileName::withoutEnclosingQuotes(std::move(fileName));
+    if (!lvxFileName::hasTipFileExtension(fileName)) {
+        outcome = Error(lvxMessages::fileName);
         return false;
     }
     return true;
@@ -61,16 +69,16 @@ bool lvxParser::openInput()
     if (memoryInput)
         file.openMemory(memoryInput->data(), memoryInput->size());
     else if (!file.open(fileName)) {
-        result = Error(lvxMessages::open);
+        outcome = Error(lvxMessages::open);
         return false;
     }
     const std::optional<bool> tooLarge = file.holdsMoreThan(maxFileSize);
     if (!tooLarge) {
-        result = Error(lvxMessages::open);
+        outcome = Error(lvxMessages::open);
         return false;
     }
     if (*tooLarge) {
-        result = Error(lvxMessages::limit);
+        outcome = Error(lvxMessages::limit);
         return false;
     }
     // A file that grows while it is checked is cut off at the same limit.
@@ -87,12 +95,12 @@ bool lvxParser::checkFirstBytes()
 {
     const int first = file.peek();
     if (first < 0 || first == 0x00 || first == 0xFE || first == 0xFF) {
-        result = Error(lvxMessages::encoding);
+        outcome = Error(lvxMessages::encoding);
         return false;
     }
     if (first == 0xEF) {
         if (file.get() != 0xEF || file.get() != 0xBB || file.get() != 0xBF) {
-            result = Error(lvxMessages::encoding);
+            outcome = Error(lvxMessages::encoding);
             return false;
         }
     }

@@ -82,7 +82,7 @@ void lvxParser::skipWhitespace()
         if (to != file.limit())
             break;
     }
-    tagPlace = offsetHere();
+    pieceStart = offsetHere();
 }
 
 namespace {
@@ -148,7 +148,7 @@ void lvxParser::readTag()
     if (open != end && *open == '<') {
         const char* const close = lvxScan::findPlainEnd(file, open + 1, end, '>');
         if (close != end && *close == '>') {
-            tagPlace = file.offsetOf(open);
+            pieceStart = file.offsetOf(open);
             tagName = std::string_view(open + 1, static_cast<std::size_t>(close - open - 1));
             file.advance(close + 1);
             return;
@@ -220,15 +220,4 @@ void lvxParser::nextTag()
         skipComments();
         readTag();
     }
-}
-
-void lvxParser::failRequired(std::string_view expected) const
-{
-    failAt(expected[0] == '/' ? lvxMessages::unclosedTag : lvxMessages::element, tagPlace);
-}
-
-void lvxParser::failExpected(std::string_view expected) const
-{
-    const bool bothClosing = expected[0] == '/' && !tagName.empty() && tagName[0] == '/';
-    failAt(bothClosing ? lvxMessages::unclosedTag : lvxMessages::element, tagPlace);
 }

@@ -71,7 +71,7 @@ inline void lvxParser::nextTag(std::string_view likely)
     const auto length = likely.size();
     if (static_cast<std::size_t>(end - open) >= length + 2 && open[0] == '<' && open[length + 1] == '>' &&
         std::memcmp(open + 1, likely.data(), length) == 0) {
-        tagPlace = file.offsetOf(open);
+        pieceStart = file.offsetOf(open);
         tagName = std::string_view(open + 1, length);
         file.advance(open + length + 2);
         return;
@@ -85,7 +85,7 @@ inline void lvxParser::readContent()
 {
     const char* const from = file.next();
     const char* const end = file.limit();
-    tagPlace = file.offsetOf(from);
+    pieceStart = file.offsetOf(from);
     const char* const to = lvxScan::findPlainEnd(file, from, end, '<');
     if (to != end && *to == '<') {
         content = std::string_view(from, static_cast<std::size_t>(to - from));
@@ -104,6 +104,6 @@ inline bool lvxParser::nextTip(std::string_view tipTag, int tipsSoFar)
     if (tagIs(tipTag))
         return true;
     if (tipsSoFar == 0)
-        failAt(lvxMessages::element, tagPlace);
+        failAt(lvxMessages::element, pieceStart);
     return false;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "byte_words.h"
+#include "utf8.h"
 
 #ifndef _WIN32
 #include <filesystem>
@@ -198,25 +199,6 @@ void TextReader::checkUtf8(bool on)
         judgeUtf8(pos, end);
 }
 
-namespace {
-
-int followingBytes(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 0;
-    if (lead < 0xC0)
-        return -1;  // a continuation byte where a character must begin
-    if (lead < 0xE0)
-        return 1;
-    if (lead < 0xF0)
-        return 2;
-    if (lead < 0xF8)
-        return 3;
-    return -1;
-}
-
-}  // namespace
-
 // Blocks are nearly always plain ASCII: one pass for the smallest and the
 // largest byte, without an early exit, which compilers turn into vector
 // instructions, settles both the encoding and whether a NUL byte is there.
@@ -238,14 +220,14 @@ void TextReader::judgeUtf8(const char* from, const char* to)
     while (p != stop) {
         const unsigned char byte = *p++;
         if (pending > 0) {
-            if ((byte & 0xC0) != 0x80) {
+            if (!utf8::isContinuation(byte)) {
                 brokenUtf8 = true;
                 break;
             }
             --pending;
             continue;
         }
-        pending = followingBytes(byte);
+        pending = utf8::followingBytes(byte);
         if (pending < 0) {
             brokenUtf8 = true;
             break;

@@ -53,6 +53,6 @@ void runCheck()
 
     parser.fileName = name;
     parser.parse();
-    showResult(parser, name);
+    showResult(parser.result(), name);
     setCursor(IDC_ARROW);
 }

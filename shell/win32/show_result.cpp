@@ -11,48 +11,35 @@
 
 namespace {
 
-// Red range [start, end) in the units of the text as the view got it.
-struct Range {
-    int start = 0;
-    int end = 0;
-};
-
 // Text that is UTF-8 goes to the view as UTF-16, anything else byte for byte
-// as ANSI text; the range is counted in the same units, so that the red
-// falls exactly on the faulty piece.
-Range showExcerptText(const ErrorExcerpt& excerpt)
+// as ANSI text; the layout counts the red range in the same units, so that
+// the red falls exactly on the faulty piece.
+void showExcerptText(const ExcerptLayout& layout)
 {
-    const std::string text = excerpt.textBefore + excerpt.errorText + excerpt.textAfter;
-    Range range;
-    if (holdsMultiByteUtf8(text.c_str())) {
-        SetWindowTextW(program.excerptView, toWide(text));
-        range.start = utf16Units(excerpt.textBefore);
-        range.end = range.start + utf16Units(excerpt.errorText);
-    } else {
-        SetWindowTextA(program.excerptView, text.c_str());
-        range.start = static_cast<int>(excerpt.textBefore.size());
-        range.end = range.start + static_cast<int>(excerpt.errorText.size());
-    }
-    return range;
+    if (layout.utf16)
+        SetWindowTextW(program.excerptView, toWide(layout.text));
+    else
+        SetWindowTextA(program.excerptView, layout.text.c_str());
 }
 
 }  // namespace
 
-void showResult(const lvxParser& parser, const std::string& fileName)
+void showResult(const lvxParser::Error& result, const std::string& fileName)
 {
     SetWindowTextW(program.excerptView, L"");
-    if (parser.errorMessage().empty()) {
+    if (!result.failed()) {
         SetWindowTextW(program.messageField, toWide(successMessage));
         return;
     }
-    SetWindowTextW(program.messageField, toWide(withoutLineFeeds(parser.errorMessage())));
-    if (parser.errorLine() == 0 || parser.errorColumn() == 0)
+    SetWindowTextW(program.messageField, toWide(withoutLineFeeds(result.message)));
+    if (!result.hasPlace())
         return;
 
     ErrorExcerpt excerpt(fileName);
-    excerpt.build(parser.errorLine(), parser.errorColumn());
-    const Range red = showExcerptText(excerpt);
-    markRange(red.start, red.end);
+    excerpt.build(result.line, result.column);
+    const ExcerptLayout layout = layoutExcerpt(excerpt);
+    showExcerptText(layout);
+    markRange(static_cast<int>(layout.redStart), static_cast<int>(layout.redEnd));
     fillGutter(excerpt.startLine, excerpt.endLine);
 }
 

@@ -20,9 +20,3 @@ const wchar_t* toWide(const std::string& text)
         MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, conversionBuffer.get(), units);
     return conversionBuffer.get();
 }
-
-int utf16Units(const std::string& piece)
-{
-    const int units = MultiByteToWideChar(CP_UTF8, 0, piece.c_str(), -1, nullptr, 0);
-    return units > 0 ? units - 1 : 0;
-}

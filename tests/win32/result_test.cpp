@@ -111,7 +111,7 @@ TEST(Result, ExcerptWithAByte0xFCGoesThroughThe8BitPath)
     parser.parseMemory(fixtures::customerNumberWithUmlautAbove,
                        std::string(fixtures::customerNumberWithUmlautAbove).size());
     ASSERT_EQ(5u, parser.errorLine());
-    showResult(parser, name);
+    showResult(parser.result(), name);
 
     const std::wstring shown = excerptView();
     EXPECT_EQ(customerNumberExcerpt, shown);

@@ -23,5 +23,15 @@ void lvxParser::failAt(const char* text, std::uint64_t offset, std::uint32_t ext
 // always on the line where the content starts.
 void lvxParser::failInContent(std::size_t offset) const
 {
-    failAt(lvxMessages::content, tagPlace, static_cast<std::uint32_t>(offset));
+    failAt(lvxMessages::content, pieceStart, static_cast<std::uint32_t>(offset));
+}
+
+// Both expectations report the place where the unexpected tag begins.
+void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing opening) const
+{
+    const bool closingExpected = expected[0] == '/';
+    const bool closingFound = !tagName.empty() && tagName[0] == '/';
+    const bool unclosed =
+        closingExpected && (closingFound || opening == OpeningInsteadOfClosing::unclosedTag);
+    failAt(unclosed ? lvxMessages::unclosedTag : lvxMessages::element, pieceStart);
 }
