@@ -57,6 +57,10 @@ void printJson(const std::string& name, const lvxParser::Error& result)
     out += ", \"message\": " + jsonString(shownMessage(result));
     out += ", \"line\": " + std::to_string(result.line);
     out += ", \"column\": " + std::to_string(result.column);
+    if (result.failed()) {
+        out += ", \"code\": " + jsonString(result.code);
+        out += ", \"hint\": " + jsonString(result.hint);
+    }
     if (result.hasPlace()) {
         ErrorExcerpt excerpt(name);
         excerpt.build(result.line, result.column);
