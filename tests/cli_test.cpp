@@ -149,10 +149,13 @@ TEST(Cli, JsonGivesOneObjectPerLine)
 {
     const std::string good = example("lotto.lvx");
     const Outcome run = quorvel({"--json", good, "/nonexistent/a.lvx"});
+    const std::string openCode = lvxtest::checkName("/nonexistent/a.lvx").code;
+    const std::string openHint = lvxtest::checkName("/nonexistent/a.lvx").hint;
     EXPECT_EQ(run.out, "{\"file\": \"" + good + "\", \"ok\": true, \"message\": \"" + success +
                            "\", \"line\": 0, \"column\": 0}\n"
                            "{\"file\": \"/nonexistent/a.lvx\", \"ok\": false, \"message\": \"Konnte Datei nicht "
-                           "öffnen.\", \"line\": 0, \"column\": 0}\n");
+                           "öffnen.\", \"line\": 0, \"column\": 0, \"code\": \"" + openCode + "\", \"hint\": \"" +
+                           openHint + "\"}\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -164,11 +167,13 @@ TEST(Cli, JsonEscapesNamesAndAddsTheExcerpt)
                        "<qarn>\n<versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n<schein>\n"
                        "<lottoTipp>01,02,03,04,05,46</lottoTipp>\n</schein>\n</qarn>\n");
     const Outcome run = quorvel({"--json", name});
+    const lvxtest::Result faulty = lvxtest::checkName(name);
     const std::string expectedName = "\"" + dir + "/a \\\"b\\\" \\\\c\\t\\ufffd.lvx\"";
     EXPECT_EQ(run.out, "{\"file\": " + expectedName +
                            ", \"ok\": false, \"message\": \"Die Datei enthält in der Zeile 5, Spalte 27 Inhalte, "
                            "die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.\", \"line\": 5, "
-                           "\"column\": 27, \"excerpt\": {\"startLine\": 2, \"endLine\": 8, \"textBefore\": "
+                           "\"column\": 27, \"code\": \"" + faulty.code + "\", \"hint\": \"" + faulty.hint +
+                           "\", \"excerpt\": {\"startLine\": 2, \"endLine\": 8, \"textBefore\": "
                            "\"<versionsNr>3</versionsNr>\\r\\n<wsArt>17</wsArt>\\r\\n<schein>\\r\\n"
                            "<lottoTipp>01,02,03,04,05,\", \"errorText\": \"46\", \"textAfter\": "
                            "\"</lottoTipp>\\r\\n</schein>\\r\\n</qarn>\\r\\n\"}}\n");
