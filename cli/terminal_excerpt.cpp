@@ -126,11 +126,6 @@ bool holdsPieceStart(const Line& line)
 
 }  // namespace
 
-std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8)
-{
-    return asUtf8 ? utf8FromUtf16(utf16FromUtf8(piece)) : utf8FromWindows1252(piece);
-}
-
 std::string renderExcerpt(const ErrorExcerpt& excerpt, bool color)
 {
     const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());

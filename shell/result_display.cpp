@@ -127,6 +127,11 @@ std::string utf8FromWindows1252(const std::string& text)
     return out;
 }
 
+std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8)
+{
+    return asUtf8 ? utf8FromUtf16(utf16FromUtf8(piece)) : utf8FromWindows1252(piece);
+}
+
 ExcerptLayout layoutExcerpt(const ErrorExcerpt& excerpt)
 {
     ExcerptLayout layout;

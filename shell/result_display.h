@@ -36,6 +36,11 @@ std::string utf8FromWindows1252(const std::string& text);
 // UTF-16 text as UTF-8.
 std::string utf8FromUtf16(const std::u16string& text);
 
+// A piece of the excerpt as UTF-8, decoded as the Windows program shows it:
+// as UTF-8 when the joined excerpt holds multi-byte UTF-8 (asUtf8, see
+// holdsMultiByteUtf8), otherwise every byte as a Windows-1252 character.
+std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8);
+
 // How the excerpt goes to the excerpt view: the joined pieces, whether they
 // take the UTF-16 path (holdsMultiByteUtf8) or the 8-bit path, and the red
 // range [redStart, redEnd) in the units of that path (UTF-16 units or bytes).
