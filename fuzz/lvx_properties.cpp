@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
+#include "error_codes.h"
 #include "error_excerpt.h"
 #include "fast_paths.h"
 #include "lvx_parser.h"
@@ -210,6 +212,8 @@ std::string outcomeProblems(const std::string& raw, const Outcome& outcome)
     if (outcome.message.empty()) {
         if (outcome.line != 0 || outcome.column != 0)
             return "a correct result with a place";
+        if (!outcome.code.empty() || !outcome.hint.empty())
+            return "a correct result with a code or a hint";
         if (text.find("<qarn>") == std::string::npos || text.find("</qarn>") == std::string::npos ||
             text.find("<schein>") == std::string::npos)
             return "a correct result for a file without root element or ticket";
@@ -217,6 +221,10 @@ std::string outcomeProblems(const std::string& raw, const Outcome& outcome)
     }
     if ((outcome.line == 0) != (outcome.column == 0))
         return "only one of line and column is 0";
+    if (std::find(std::begin(lvxCodes::all), std::end(lvxCodes::all), outcome.code) == std::end(lvxCodes::all))
+        return "a failed check whose code \"" + outcome.code + "\" is not in the list of codes";
+    if (outcome.hint.empty() || outcome.hint.find('\n') != std::string::npos)
+        return "a failed check without a hint of one line";
     if (!outcome.hasPlace())
         return bareProblems(raw, text, outcome);
 

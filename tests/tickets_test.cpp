@@ -107,6 +107,8 @@ TEST(Toto, TotoTexts)
         {"a dash in place 1", totoTip("^-,1,1,1,1,1,-,-,-,-,2,2,2,2,2,2,2,2"), C},
         {"a dash in place 5", totoTip("1,1,1,1,^-,-,-,-,-,1,1,1,1,1,1,1,1,1"), C},
         {"the sixth dash", totoTip("1,1,1,1,1,1,1,-,-,-,-,-,^-,1,1,1,1,1"), C},
+        {"a lone CR before a CR LF pair counts once, the pair as one LF",
+         totoTip("1,2,^\r\r\n"), C},
         {"only four dashes: reported at offset 0", totoTip("^1,2,X,1,2,X,1,2,X,1,2,X,1,2,-,-,-,-"),
          C},
         {"no dash at all", totoTip("^1,2,X,1,2,X,1,2,X,1,2,X,1,2,X,1,2,X"), C},

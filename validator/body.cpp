@@ -1,3 +1,5 @@
+#include "error_codes.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
 #include "scanner_inline.h"
@@ -15,7 +17,7 @@ void lvxParser::parseBody()
     for (unsigned tickets = 0;; ++tickets) {
         // The 1001st ticket is refused as soon as its opening tag is read.
         if (tickets == maxTickets)
-            throw Error(lvxMessages::limit);
+            failWithoutPlace(lvxMessages::limit, lvxCodes::tooManyTickets, lvxHints::tooManyTickets(), pieceStart);
         checkTicket();
         expectTag("/schein");
         nextTag("schein");
@@ -27,7 +29,8 @@ void lvxParser::parseBody()
     const int next = peekByte();
     if (next < 0)
         return;
-    failAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, pieceStart);
+    failAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, pieceStart, lvxCodes::contentAfterRoot,
+           lvxHints::contentAfterRoot(textFromHere(false)));
 }
 
 // The header admits no ticket type besides these three.

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "error_codes.h"
+#include "hints.h"
 #include "messages.h"
 
 lvxParser::Error lvxParser::positionError(const char* text, std::uint32_t line, std::uint32_t column)
@@ -16,16 +18,35 @@ lvxParser::Error lvxParser::positionError(const char* text, std::uint32_t line, 
     return Error(std::move(message), line, column);
 }
 
-void lvxParser::failAt(const char* text, std::uint64_t offset, std::uint32_t extraColumns) const
+void lvxParser::failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
+                       std::uint32_t extraColumns) const
 {
-    throw PlacedError{text, offset, extraColumns};
+    Failure failure{text, code, std::move(hint)};
+    failure.placed = true;
+    failure.offset = offset;
+    failure.extraColumns = extraColumns;
+    throw failure;
 }
 
 // Value checks report at the first byte of the content plus an offset into it,
 // always on the line where the content starts.
-void lvxParser::failInContent(std::size_t offset) const
+void lvxParser::failInContent(std::size_t offset, const char* code, std::string hint) const
 {
-    failAt(lvxMessages::content, pieceStart, static_cast<std::uint32_t>(offset));
+    failAt(lvxMessages::content, pieceStart, code, std::move(hint), static_cast<std::uint32_t>(offset));
+}
+
+void lvxParser::failWithoutPlace(const char* text, const char* code, std::string hint) const
+{
+    throw Failure{text, code, std::move(hint)};
+}
+
+void lvxParser::failWithoutPlace(const char* text, const char* code, std::string hint,
+                                 std::uint64_t hintPlace) const
+{
+    Failure failure{text, code, std::move(hint)};
+    failure.hintNamesPlace = true;
+    failure.offset = hintPlace;
+    throw failure;
 }
 
 // Both expectations report the place where the unexpected tag begins.
@@ -36,5 +57,35 @@ void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing openi
     const bool closingFound = !tagName.empty() && tagName[0] == '/';
     const bool unclosed =
         closingExpected && (closingFound || opening == OpeningInsteadOfClosing::unclosedTag);
-    failAt(unclosed ? lvxMessages::unclosedTag : lvxMessages::element, pieceStart);
+    Reason reason = explainTag(expected, unclosed);
+    failAt(unclosed ? lvxMessages::unclosedTag : lvxMessages::element, pieceStart, reason.code,
+           std::move(reason.hint));
+}
+
+// The encoding and the size are judged over the whole file, before anything
+// found in its content: the rest of the file is read for them first.
+lvxParser::Error lvxParser::resultOf(const Failure& failure)
+{
+    try {
+        finishReading();
+    } catch (const Failure& encodingOrSize) {
+        return errorOf(encodingOrSize);
+    }
+    return errorOf(failure);
+}
+
+// Lines and columns are counted only now, and hints that need the file read
+// again are worked out now.
+lvxParser::Error lvxParser::errorOf(const Failure& failure)
+{
+    Place place{0, 0};
+    if (failure.placed || failure.hintNamesPlace)
+        place = placeOf(failure.offset);
+    Error error = failure.placed ? positionError(failure.text, place.line, place.column + failure.extraColumns)
+                                 : Error(failure.text);
+    error.code = failure.code;
+    error.hint = failure.hintNamesPlace ? lvxHints::atPlace(place.line, place.column, failure.hint) : failure.hint;
+    if (error.code == lvxCodes::invalidUtf8)
+        error.hint = encodingHint();
+    return error;
 }

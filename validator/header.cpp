@@ -1,3 +1,5 @@
+#include "error_codes.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
 #include "scanner_inline.h"
@@ -62,6 +64,8 @@ void lvxParser::parseHeader()
     readContent();
     readVersion();
     const std::uint64_t versionPlace = pieceStart;
+    // Kept for the hint, and only when no rule can admit it.
+    const std::string unknownVersion = versionMajor == 3 || versionMajor == 4 ? std::string() : std::string(content);
     nextTag();
     requireTag("/versionsNr");
     nextTag();
@@ -75,8 +79,12 @@ void lvxParser::parseHeader()
     readContent();
     wsArt = checkWsArt();
     // Judged only after the ticket type itself has passed.
-    if (!versionAdmits(versionMajor, wsArt))
-        failAt(lvxMessages::content, versionPlace);
+    if (!versionAdmits(versionMajor, wsArt)) {
+        if (versionMajor == 3 || versionMajor == 4)
+            failAt(lvxMessages::content, versionPlace, lvxCodes::versionMismatch,
+                   lvxHints::versionMismatch(versionMajor, wsArt));
+        failAt(lvxMessages::content, versionPlace, lvxCodes::versionUnknown, lvxHints::versionUnknown(unknownVersion));
+    }
     nextTag();
     requireTag("/wsArt");
     nextTag();
@@ -99,10 +107,10 @@ void lvxParser::parseHeader()
 
 // An optional number element whose opening tag is current: its value, its
 // closing tag, and on to the next tag.
-void lvxParser::readNumberElement(const char* closingTag, std::uint32_t maxValue)
+void lvxParser::readNumberElement(std::string_view closingTag, std::uint32_t maxValue)
 {
     readContent();
-    checkNumber(maxValue);
+    checkNumber(maxValue, closingTag.substr(1));
     nextTag();
     requireTag(closingTag);
     nextTag();
@@ -115,35 +123,48 @@ void lvxParser::readVersion()
     versionMajor = readUnsigned(content);
 }
 
-std::uint32_t lvxParser::checkNumber(std::uint32_t maxValue) const
+std::uint32_t lvxParser::checkNumber(std::uint32_t maxValue, std::string_view element,
+                                     std::string_view rangeNote) const
 {
+    const auto range = [&] { return "1 bis " + lvxHints::grouped(maxValue) + std::string(rangeNote); };
     if (content.empty())
-        failInContent(0);
+        failInContent(0, lvxCodes::valueEmpty, lvxHints::valueEmpty(element, range()));
     std::uint64_t value = 0;
-    for (const char c : content) {
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
         if (!isDigit(c))
-            failInContent(0);
+            failInContent(0, lvxCodes::valueNotANumber, lvxHints::valueNotANumber(element, content, i, range()));
         if (value <= maxValue)
             value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (value == 0 || value > maxValue)
-        failInContent(0);
+        failInContent(0, lvxCodes::valueOutOfRange, lvxHints::valueOutOfRange(element, content, value != 0, range()));
     return static_cast<std::uint32_t>(value);
 }
 
 lvxParser::TicketType lvxParser::checkWsArt() const
 {
     if (content.size() != 2 || !isDigit(content[0]) || !isDigit(content[1]))
-        failInContent(0);
+        failInContent(0, lvxCodes::wsArtFormat, lvxHints::wsArtFormat(content));
     const int code = (content[0] - '0') * 10 + (content[1] - '0');
     if (code != lotto && code != toto && code != numberAndStar)
-        failInContent(0);
+        failInContent(0, lvxCodes::wsArtUnknown, lvxHints::wsArtUnknown(content));
     return static_cast<TicketType>(code);
 }
 
 void lvxParser::checkTnDauer() const
 {
-    checkNumber(wsArt == toto ? 4 : 10);
+    switch (wsArt) {
+    case toto:
+        checkNumber(4, "tnDauer", " für Toto (wsArt 28)");
+        break;
+    case lotto:
+        checkNumber(10, "tnDauer", " für Lotto (wsArt 17)");
+        break;
+    case numberAndStar:
+        checkNumber(10, "tnDauer", " für Zahlen und Sterne (wsArt 34)");
+        break;
+    }
 }
 
 // Up to 20 codes of four digits or capital letters, separated by single commas.
@@ -157,15 +178,29 @@ void lvxParser::checkFilter() const
         std::size_t end = content.find(',', start);
         if (end == std::string_view::npos)
             end = content.size();
-        for (std::size_t i = start; i < end; ++i)
-            if (!isDigit(content[i]) && !(content[i] >= 'A' && content[i] <= 'Z'))
-                failInContent(start);
-        if (end - start != 4)
-            failInContent(start);
+        const std::string_view code = content.substr(start, end - start);
+        for (std::size_t i = 0; i < code.size(); ++i)
+            if (!isDigit(code[i]) && !(code[i] >= 'A' && code[i] <= 'Z'))
+                failInContent(start, lvxCodes::filterCodeCharacter, lvxHints::filterCodeCharacter(code, i));
+        if (code.empty())
+            failInContent(start, lvxCodes::filterCodeMissing, lvxHints::filterCodeMissing(whereCodeIsMissing(start)));
+        if (code.size() != 4)
+            failInContent(start, lvxCodes::filterCodeLength, lvxHints::filterCodeLength(code));
         if (end == content.size())
             return;
         if (codes == maxCodes)
-            failInContent(end);
+            failInContent(end, lvxCodes::filterTooMany, lvxHints::filterTooMany(maxCodes));
         start = end + 1;
     }
+}
+
+// An empty code starts at start: before the first comma, between two, or
+// after the last.
+lvxHints::MissingFilterCode lvxParser::whereCodeIsMissing(std::size_t start) const
+{
+    if (start == 0)
+        return lvxHints::MissingFilterCode::beforeFirstComma;
+    if (start == content.size())
+        return lvxHints::MissingFilterCode::afterLastComma;
+    return lvxHints::MissingFilterCode::betweenCommas;
 }

@@ -1,6 +1,8 @@
 #include <cassert>
 
+#include "error_codes.h"
 #include "fast_paths.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "scanner_inline.h"
 
@@ -43,6 +45,11 @@ bool isCorrectList(const char* text, std::uint32_t maxValue)
     return (wrong | static_cast<unsigned>(previousKey > maxKey)) == 0;
 }
 
+bool isBlank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 }  // namespace
 
 // A list of count two-digit numbers, separated by single commas, strictly
@@ -51,27 +58,80 @@ bool isCorrectList(const char* text, std::uint32_t maxValue)
 void lvxParser::checkNumberList(std::uint32_t count, std::uint32_t maxValue) const
 {
     assert(count >= 1 && maxValue < 100);
+    const lvxHints::NumberList list{count, maxValue};
     std::uint32_t previous = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t p = 3 * static_cast<std::size_t>(i);
         const int first = byteAt(content, p);
-        if (!isDigit(first) || static_cast<std::uint32_t>(first - '0') > maxValue / 10)
-            failInContent(p);
+        if (!isDigit(first))
+            failWhereDigitExpected(list, p, i);
+        if (static_cast<std::uint32_t>(first - '0') > maxValue / 10)
+            failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, content.substr(p, 2)));
         const int second = byteAt(content, p + 1);
-        if (!isDigit(second))
-            failInContent(second == ',' ? p : p + 1);
+        if (!isDigit(second)) {
+            if (second == ',' || second < 0)
+                failInContent(second == ',' ? p : p + 1, lvxCodes::oneDigitNumber,
+                              lvxHints::oneDigitNumber(static_cast<char>(first)));
+            failWhereDigitExpected(list, p + 1, i);
+        }
         if (i + 1 < count && byteAt(content, p + 2) != ',')
-            failInContent(p + 2);
+            failWhereCommaExpected(list, p, i);
         const auto value = static_cast<std::uint32_t>((first - '0') * 10 + (second - '0'));
-        if (value < 1 || value > maxValue)
-            failInContent(p);
-        if (i > 0 && value <= previous)
-            failInContent(p);
+        const std::string_view number = content.substr(p, 2);
+        if (value < 1)
+            failInContent(p, lvxCodes::numberZero, lvxHints::numberZero(list));
+        if (value > maxValue)
+            failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, number));
+        if (i > 0 && value <= previous) {
+            const std::string_view before = content.substr(p - 3, 2);
+            if (value == previous)
+                failInContent(p, lvxCodes::numberRepeated, lvxHints::numberRepeated(number));
+            failInContent(p, lvxCodes::numbersNotAscending, lvxHints::numbersNotAscending(number, before));
+        }
         previous = value;
     }
     const std::size_t length = 3 * static_cast<std::size_t>(count) - 1;
     if (content.size() > length)
-        failInContent(length);
+        failAfterLastNumber(list, length);
+}
+
+// Where a digit belongs: the end of the text (numbers are missing), white
+// space, or any other byte.
+void lvxParser::failWhereDigitExpected(const lvxHints::NumberList& list, std::size_t offset,
+                                       std::uint32_t complete) const
+{
+    const int c = byteAt(content, offset);
+    if (c < 0)
+        failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, complete));
+    if (isBlank(c))
+        failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
+    failInContent(offset, lvxCodes::notANumber, lvxHints::notANumber(content, offset));
+}
+
+// Where a comma belongs after number i, which starts at p.
+void lvxParser::failWhereCommaExpected(const lvxHints::NumberList& list, std::size_t p, std::uint32_t i) const
+{
+    const std::size_t offset = p + 2;
+    const int c = byteAt(content, offset);
+    const std::string_view number = content.substr(p, 2);
+    if (c < 0)
+        failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, i + 1));
+    if (isDigit(c))
+        failInContent(offset, lvxCodes::numberTooLong, lvxHints::numberTooLong(number, static_cast<char>(c)));
+    if (isBlank(c))
+        failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
+    failInContent(offset, lvxCodes::separatorNotComma, lvxHints::separatorNotComma(number, content, offset));
+}
+
+// The text goes on after the last number.
+void lvxParser::failAfterLastNumber(const lvxHints::NumberList& list, std::size_t length) const
+{
+    const std::string_view rest = content.substr(length);
+    if (rest.size() > 1 && rest[0] == ',' && isDigit(static_cast<unsigned char>(rest[1])))
+        failInContent(length, lvxCodes::tooManyNumbers, lvxHints::tooManyNumbers(list));
+    if (isBlank(static_cast<unsigned char>(rest[0])))
+        failInContent(length, lvxCodes::blankInList, lvxHints::blankInList(content, length));
+    failInContent(length, lvxCodes::textAfterNumbers, lvxHints::textAfterNumbers(list, rest));
 }
 
 // The content of a number list, and its check. A correct list at the start of

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "hints.h"
 #include "text_reader.h"
 
 // Checks one tip file against the interface description and stops at the
@@ -86,18 +87,31 @@ private:
     bool checkFirstBytes();
     void checkDocument();
 
-    // A deviation at a place: the byte offset in the delivered text, and the
-    // columns to add to the column of that byte.
-    struct PlacedError {
+    // A deviation found inside the document. Its message is composed with a
+    // place only once the line and column of offset are counted; a hint that
+    // names a place of its own is completed then too.
+    struct Failure {
         const char* text;
-        std::uint64_t offset;
-        std::uint32_t extraColumns;
+        const char* code;
+        std::string hint;
+        bool placed = false;          // the message names the place
+        bool hintNamesPlace = false;  // the hint names the place
+        std::uint64_t offset = 0;     // the place, in the delivered text
+        std::uint32_t extraColumns = 0;
     };
     struct Place {
         std::uint32_t line;
         std::uint32_t column;
     };
     Place placeOf(std::uint64_t offset);
+    Error resultOf(const Failure& failure);
+    Error errorOf(const Failure& failure);
+
+    // What the file itself tells about a failure, read again (file_diagnosis.cpp)
+    Error openFailure() const;
+    std::string sizeHint();
+    Error firstBytesFailure(const char* code);
+    std::string encodingHint();
 
     // Reader and scanner (scanner.cpp)
     bool moreInput() { return file.next() != file.limit() || fillInput(); }
@@ -114,6 +128,7 @@ private:
     void nextTag();
     inline void nextTag(std::string_view likely);  // scanner_inline.h
     inline void readContent();  // scanner_inline.h
+    std::string_view textFromHere(bool uptoTag) const;
 
     // The two tag expectations differ only where a closing tag is expected
     // and an opening tag stands: requireTag calls that an unclosed tag,
@@ -134,8 +149,19 @@ private:
     [[noreturn]] void failTag(std::string_view expected, OpeningInsteadOfClosing opening) const;
 
     // Errors (errors.cpp)
-    [[noreturn]] void failAt(const char* text, std::uint64_t offset, std::uint32_t extraColumns = 0) const;
-    [[noreturn]] void failInContent(std::size_t offset) const;
+    [[noreturn]] void failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
+                             std::uint32_t extraColumns = 0) const;
+    [[noreturn]] void failInContent(std::size_t offset, const char* code, std::string hint) const;
+    [[noreturn]] void failWithoutPlace(const char* text, const char* code, std::string hint) const;
+    [[noreturn]] void failWithoutPlace(const char* text, const char* code, std::string hint,
+                                       std::uint64_t hintPlace) const;
+
+    // Why an unexpected tag is wrong (tag_hints.cpp)
+    struct Reason {
+        const char* code;
+        std::string hint;
+    };
+    Reason explainTag(std::string_view expected, bool closingTagMessage) const;
 
     // Prolog (prolog.cpp)
     void parseProlog();
@@ -144,11 +170,13 @@ private:
     // Header (header.cpp)
     void parseHeader();
     void readVersion();
-    std::uint32_t checkNumber(std::uint32_t maxValue) const;
+    std::uint32_t checkNumber(std::uint32_t maxValue, std::string_view element,
+                              std::string_view rangeNote = {}) const;
     TicketType checkWsArt() const;
     void checkTnDauer() const;
     void checkFilter() const;
-    void readNumberElement(const char* closingTag, std::uint32_t maxValue);
+    lvxHints::MissingFilterCode whereCodeIsMissing(std::size_t start) const;
+    void readNumberElement(std::string_view closingTag, std::uint32_t maxValue);
 
     // Joker block (joker.cpp)
     void parseJoker();
@@ -160,6 +188,10 @@ private:
 
     // Number lists and lotto (lotto.cpp)
     void checkNumberList(std::uint32_t count, std::uint32_t maxValue) const;
+    [[noreturn]] void failWhereDigitExpected(const lvxHints::NumberList& list, std::size_t offset,
+                                             std::uint32_t complete) const;
+    [[noreturn]] void failWhereCommaExpected(const lvxHints::NumberList& list, std::size_t p, std::uint32_t i) const;
+    [[noreturn]] void failAfterLastNumber(const lvxHints::NumberList& list, std::size_t length) const;
     template <std::uint32_t count>
     void readNumberList(std::uint32_t maxValue);
     void checkLottoTicket();
@@ -186,5 +218,6 @@ private:
     Error outcome;
     TextReader file;
     TicketType wsArt = lotto;
+    bool torwetteInTicket = false;  // for the hint on a tag after the torwette tip
     std::optional<std::string_view> memoryInput;  // set only during parseMemory and parseBytes
 };

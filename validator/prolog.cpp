@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "error_codes.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
 
@@ -26,6 +28,19 @@ bool holdsAt(std::string_view text, std::size_t offset, const char* piece)
     return text.size() >= offset + length && text.compare(offset, length, piece) == 0;
 }
 
+// The piece of text at offset, at most length bytes; empty past its end.
+std::string_view pieceAt(std::string_view text, std::size_t offset, std::size_t length)
+{
+    return offset < text.size() ? text.substr(offset, length) : std::string_view();
+}
+
+// The encoding value as written: up to the blank or question mark after it.
+std::string_view encodingValue(std::string_view tagText)
+{
+    const std::string_view rest = pieceAt(tagText, 28, 40);
+    return rest.substr(0, rest.find_first_of(" ?"));
+}
+
 bool holdsOneOf(std::string_view text, std::size_t offset, std::initializer_list<const char*> pieces)
 {
     for (const char* piece : pieces)
@@ -43,23 +58,24 @@ bool lvxParser::checkDeclaration() const
 {
     if (!holdsAt(tagName, 0, "?xml "))
         return false;
-    const auto failAtOffset = [this](std::size_t offset) {
-        failAt(lvxMessages::content, pieceStart, 1 + static_cast<std::uint32_t>(offset));
+    const auto failAtOffset = [this](std::size_t offset, const char* code, std::string hint) {
+        failAt(lvxMessages::content, pieceStart, code, std::move(hint), 1 + static_cast<std::uint32_t>(offset));
     };
     if (!holdsAt(tagName, 5, "version="))
-        failAtOffset(5);
+        failAtOffset(5, lvxCodes::declarationVersionMissing, lvxHints::declarationVersionMissing(pieceAt(tagName, 5, 8)));
     if (!holdsOneOf(tagName, 13, {"'1.0'", "\"1.0\""}))
-        failAtOffset(13);
+        failAtOffset(13, lvxCodes::declarationVersionValue, lvxHints::declarationVersionValue(pieceAt(tagName, 13, 5)));
     if (holdsAt(tagName, 18, "?") || holdsAt(tagName, 18, " ?"))
         return true;
     // Offset 18 is a separator of any kind, not examined.
     if (!holdsAt(tagName, 19, "encoding="))
-        failAtOffset(19);
+        failAtOffset(19, lvxCodes::declarationAttribute, lvxHints::declarationAttribute(pieceAt(tagName, 19, 40)));
     if (!holdsOneOf(tagName, 28, {"'UTF-8'", "\"UTF-8\"", "'utf-8'", "\"utf-8\"", "'ASCII'", "\"ASCII\"",
                                   "'ascii'", "\"ascii\""}))
-        throw Error(lvxMessages::encoding);
+        failWithoutPlace(lvxMessages::encoding, lvxCodes::unsupportedEncoding,
+                         lvxHints::unsupportedEncoding(encodingValue(tagName)));
     const std::size_t questionMark = holdsAt(tagName, 35, " ") ? 36 : 35;
     if (!holdsAt(tagName, questionMark, "?"))
-        failAtOffset(questionMark);
+        failAtOffset(questionMark, lvxCodes::declarationEnd, lvxHints::declarationEnd(pieceAt(tagName, 35, 40)));
     return true;
 }

@@ -1,12 +1,15 @@
 #include "lvx_parser.h"
 
+#include "error_codes.h"
 #include "fast_paths.h"
 #include "file_name.h"
+#include "hints.h"
 #include "messages.h"
 
 // The whole check: the name, the file, its first bytes, then the document.
 // Failures before the document is read are stored as they are; from the
-// encoding check on they are thrown and caught here, the only place.
+// encoding check on they are thrown and caught in checkDocument, the only
+// place.
 const std::string& lvxParser::parse()
 {
     return run(true);
@@ -31,13 +34,8 @@ const std::string& lvxParser::parseBytes(const char* data, std::size_t size)
 const std::string& lvxParser::run(bool nameRulesApply)
 {
     reset();
-    if ((!nameRulesApply || acceptFileName()) && openInput() && checkFirstBytes()) {
-        try {
-            checkDocument();
-        } catch (const Error& error) {
-            outcome = error;
-        }
-    }
+    if ((!nameRulesApply || acceptFileName()) && openInput() && checkFirstBytes())
+        checkDocument();
     // Closed on every way out, so that no file stays open beyond the check.
     file.close();
     return outcome.message;
@@ -51,15 +49,33 @@ void lvxParser::reset()
     file.close();
 }
 
+namespace {
+
+lvxParser::Error refusal(const char* text, const char* code, std::string hint)
+{
+    lvxParser::Error error(text);
+    error.code = code;
+    error.hint = std::move(hint);
+    return error;
+}
+
+}  // namespace
+
 bool lvxParser::acceptFileName()
 {
     if (fileName.empty()) {
-        outcome = Error(lvxMessages::noFile);
+        outcome = refusal(lvxMessages::noFile, lvxCodes::noFileName, lvxHints::noFileName());
         return false;
     }
     fileName = lvxFileName::withoutEnclosingQuotes(std::move(fileName));
     if (!lvxFileName::hasTipFileExtension(fileName)) {
-        outcome = Error(lvxMessages::fileName);
+        if (fileName.empty())
+            outcome = refusal(lvxMessages::fileName, lvxCodes::fileNameEmpty, lvxHints::fileNameEmpty());
+        else if (fileName == ".lvx")
+            outcome = refusal(lvxMessages::fileName, lvxCodes::fileNameNoStem, lvxHints::fileNameNoStem());
+        else
+            outcome = refusal(lvxMessages::fileName, lvxCodes::fileNameExtension,
+                              lvxHints::fileNameExtension(fileName));
         return false;
     }
     return true;
@@ -70,16 +86,16 @@ bool lvxParser::openInput()
     if (memoryInput)
         file.openMemory(memoryInput->data(), memoryInput->size());
     else if (!file.open(fileName)) {
-        outcome = Error(lvxMessages::open);
+        outcome = openFailure();
         return false;
     }
     const std::optional<bool> tooLarge = file.holdsMoreThan(maxFileSize);
     if (!tooLarge) {
-        outcome = Error(lvxMessages::open);
+        outcome = refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
         return false;
     }
     if (*tooLarge) {
-        outcome = Error(lvxMessages::limit);
+        outcome = refusal(lvxMessages::limit, lvxCodes::fileTooLarge, sizeHint());
         return false;
     }
     // A file that grows while it is checked is cut off at the same limit.
@@ -97,12 +113,12 @@ bool lvxParser::checkFirstBytes()
 {
     const int first = file.peek();
     if (first < 0 || first == 0x00 || first == 0xFE || first == 0xFF) {
-        outcome = Error(lvxMessages::encoding);
+        outcome = firstBytesFailure(first < 0 ? lvxCodes::fileEmpty : lvxCodes::utf16OrUtf32);
         return false;
     }
     if (first == 0xEF) {
         if (file.get() != 0xEF || file.get() != 0xBB || file.get() != 0xBF) {
-            outcome = Error(lvxMessages::encoding);
+            outcome = firstBytesFailure(lvxCodes::brokenByteOrderMark);
             return false;
         }
     }
@@ -117,17 +133,12 @@ bool lvxParser::checkFirstBytes()
 // byte on answers as judging from the byte after the mark.
 void lvxParser::checkDocument()
 {
-    if (file.utf8Broken())
-        throw Error(lvxMessages::encoding);
     try {
+        if (file.utf8Broken())
+            failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
         parseHeader();
         parseBody();
-    } catch (const PlacedError& error) {
-        finishReading();
-        const Place place = placeOf(error.offset);
-        throw positionError(error.text, place.line, place.column + error.extraColumns);
-    } catch (const Error&) {
-        finishReading();
-        throw;
+    } catch (const Failure& failure) {
+        outcome = resultOf(failure);
     }
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "error_codes.h"
 #include "fast_paths.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
 #include "scanner_inline.h"
@@ -28,13 +30,13 @@ bool lvxParser::fillInput()
 {
     if (file.refill()) {
         if (file.utf8Broken())
-            throw Error(lvxMessages::encoding);
+            failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
         return true;
     }
     if (file.overLimit())
-        throw Error(lvxMessages::limit);
+        failWithoutPlace(lvxMessages::limit, lvxCodes::fileTooLarge, lvxHints::fileTooLarge(0, true));
     if (file.utf8Unfinished())
-        throw Error(lvxMessages::encoding);
+        failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
     return false;
 }
 
@@ -114,11 +116,13 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
         const char* const to = file.windowMayHoldNul() ? lvxScan::findStop<true, false>(from, end, stop)
                                                        : lvxScan::findStop<false, false>(from, end, stop);
         if (to != end && *to != stop)
-            throw Error(lvxMessages::encoding);  // a NUL byte
+            failWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte,
+                             lvxHints::nulByte(stop == '>' ? lvxHints::NulIn::tag : lvxHints::NulIn::content),
+                             file.offsetOf(to));
         file.advance(to);
         if (to != end && !copied) {
             text = std::string_view(from, static_cast<std::size_t>(to - from));
-            if (text.find('\r') == std::string_view::npos)
+            if (!file.keepsCrLf() || text.find('\r') == std::string_view::npos)
                 return;
             store.assign(text);
             copied = true;
@@ -134,7 +138,10 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
     }
     if (!copied)
         return;
-    collapseCrLf(store);
+    // Only pairs that the reader has left: collapsing twice would take the
+    // CR before a pair's CR too.
+    if (file.keepsCrLf())
+        collapseCrLf(store);
     text = store;
 }
 
@@ -166,16 +173,31 @@ void lvxParser::readTagSlowly()
 {
     skipWhitespace();
     if (!moreInput())
-        failAt(lvxMessages::unclosedTag, offsetHere());
+        failAt(lvxMessages::unclosedTag, offsetHere(), lvxCodes::fileEndsEarly, lvxHints::fileEndsEarly());
     const char* const first = file.next();
     const std::uint64_t firstPlace = offsetHere();
-    file.advance(first + 1);
     if (*first != '<')
-        failAt(lvxMessages::notWellFormed, firstPlace);
+        failAt(lvxMessages::notWellFormed, firstPlace, lvxCodes::textOutsideTags,
+               lvxHints::textOutsideTags(textFromHere(true)));
+    file.advance(first + 1);
     collectText(tagStore, tagName, '>');
-    if (!moreInput())
-        failAt(lvxMessages::unclosedTag, offsetHere());
+    if (!moreInput()) {
+        const bool comment = tagName.substr(0, 3) == "!--";
+        failAt(lvxMessages::unclosedTag, offsetHere(), comment ? lvxCodes::commentNotClosed : lvxCodes::tagNotClosed,
+               comment ? lvxHints::commentNotClosed(tagName) : lvxHints::tagNotClosed(tagName));
+    }
     file.advance(file.next() + 1);  // the '>'
+}
+
+// The text that stands at the reading position, as far as the window holds
+// it, up to the end of its line (and, with uptoTag, to the next tag): enough
+// to quote in a hint, and the same whether CR LF pairs are kept or not.
+std::string_view lvxParser::textFromHere(bool uptoTag) const
+{
+    const char* const from = file.next();
+    const std::size_t available = static_cast<std::size_t>(file.limit() - from);
+    const std::string_view window(from, available < 200 ? available : 200);
+    return window.substr(0, window.find_first_of(uptoTag ? "\r\n<" : "\r\n"));
 }
 
 // Byte tests rather than string compares: this runs for every tag read.
@@ -211,8 +233,11 @@ void lvxParser::skipComments()
         const auto* close = static_cast<const char*>(std::memchr(p + 4, '>', length));
         if (close == nullptr || close[-1] != '-' || close[-2] != '-')
             break;
-        if (file.windowMayHoldNul() && std::memchr(p + 4, '\0', static_cast<std::size_t>(close - p - 4)) != nullptr)
-            throw Error(lvxMessages::encoding);
+        const void* nul = file.windowMayHoldNul() ? std::memchr(p + 4, '\0', static_cast<std::size_t>(close - p - 4))
+                                                  : nullptr;
+        if (nul != nullptr)
+            failWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte, lvxHints::nulByte(lvxHints::NulIn::tag),
+                             file.offsetOf(static_cast<const char*>(nul)));
         p = close + 1;
     }
     file.advance(p);

@@ -119,6 +119,6 @@ inline bool lvxParser::nextTip(std::string_view tipTag, int tipsSoFar)
     if (tagIs(tipTag))
         return true;
     if (tipsSoFar == 0)
-        failAt(lvxMessages::element, pieceStart);
+        failTag(tipTag, OpeningInsteadOfClosing::wrongElement);
     return false;
 }

@@ -100,6 +100,21 @@ std::optional<bool> TextReader::holdsMoreThan(long bytes)
     return more;
 }
 
+std::string TextReader::rawStart(std::size_t bytes)
+{
+    std::string start(bytes, '\0');
+    std::size_t got = 0;
+    if (memory != nullptr) {
+        got = std::min(bytes, memorySize);
+        std::memcpy(&start[0], memory, got);
+    } else if (file != nullptr && std::fseek(file, 0, SEEK_SET) == 0) {
+        got = std::fread(&start[0], 1, bytes, file);
+    }
+    start.resize(got);
+    rewind(0);
+    return start;
+}
+
 void TextReader::rewind(long offset)
 {
     if (!isOpen())

@@ -60,6 +60,7 @@ public:
     // Delivers CR LF pairs unchanged from the next block on, until close();
     // a lone CR and 0x1A keep their rules.
     void keepCrLf() { crLfKept = true; }
+    bool keepsCrLf() const { return crLfKept; }
     // False when the window certainly holds no CR (known only while CR LF is
     // kept).
     bool windowMayHoldCr() const { return mayHoldCr; }
@@ -67,6 +68,10 @@ public:
     // Whether the source holds more than the given number of bytes; empty when
     // that cannot be told. Leaves the reading position at the start.
     std::optional<bool> holdsMoreThan(long bytes);
+
+    // The first bytes of the source as they are stored, before any reading
+    // rule; leaves the reading position at the start.
+    std::string rawStart(std::size_t bytes);
 
     // Puts the reading position at a raw byte offset and clears the end of input.
     void rewind(long offset);

@@ -1,4 +1,6 @@
+#include "error_codes.h"
 #include "fast_paths.h"
+#include "hints.h"
 #include "lvx_parser.h"
 #include "scanner_inline.h"
 
@@ -43,6 +45,7 @@ bool isCorrectTotoText(std::string_view text, std::size_t places, int dashes)
 void lvxParser::checkTotoTicket()
 {
     static constexpr int maxTips = 13;
+    torwetteInTicket = false;
     int tips = 0;
     for (; tips < maxTips; ++tips) {
         if (!nextTip("totoTipp", tips))
@@ -74,19 +77,24 @@ void lvxParser::checkTotoText() const
         const std::size_t p = 2 * k;
         const std::size_t needed = k + 1 < places ? p + 2 : length;
         if (size < needed)
-            failInContent(size);
+            failInContent(size, lvxCodes::totoTooShort, lvxHints::totoTooShort(size));
         if (content[p] == '-')
             ++dashCount;
         const char* allowed = (k < 5 || dashCount > dashes) ? "12X" : "12X-";
-        if (!isOneOf(content[p], allowed))
-            failInContent(p);
+        if (!isOneOf(content[p], allowed)) {
+            if (content[p] != '-')
+                failInContent(p, lvxCodes::totoSymbol, lvxHints::totoSymbol(k + 1, content, p));
+            if (k < 5)
+                failInContent(p, lvxCodes::totoDashInFirstFive, lvxHints::totoDashInFirstFive(k + 1));
+            failInContent(p, lvxCodes::totoTooManyDashes, lvxHints::totoTooManyDashes(k + 1));
+        }
         if (k + 1 < places && content[p + 1] != ',')
-            failInContent(p + 1);
+            failInContent(p + 1, lvxCodes::totoSeparator, lvxHints::totoSeparator(k + 1, content, p + 1));
     }
     if (dashCount != dashes)
-        failInContent(0);
+        failInContent(0, lvxCodes::totoTooFewDashes, lvxHints::totoTooFewDashes(dashCount));
     if (size > length)
-        failInContent(length);
+        failInContent(length, lvxCodes::totoTooLong, lvxHints::totoTooLong(content.substr(length)));
 }
 
 // Five pairs of the symbols 0, 1, 2 and +, separated by commas.
@@ -95,22 +103,23 @@ void lvxParser::checkTorwetteTipp()
     static constexpr std::size_t pairs = 5;
     static constexpr std::size_t length = 3 * pairs - 1;
     static constexpr char symbols[] = "012+";
+    torwetteInTicket = true;
     readContent();
     const std::size_t size = content.size();
     for (std::size_t i = 0; i < pairs; ++i) {
         const std::size_t p = 3 * i;
         const std::size_t needed = i + 1 < pairs ? p + 3 : length;
         if (size < needed)
-            failInContent(size);
+            failInContent(size, lvxCodes::torwetteTooShort, lvxHints::torwetteTooShort(size));
         if (!isOneOf(content[p], symbols))
-            failInContent(p);
+            failInContent(p, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(content, p));
         if (!isOneOf(content[p + 1], symbols))
-            failInContent(p + 1);
+            failInContent(p + 1, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(content, p + 1));
         if (i + 1 < pairs && content[p + 2] != ',')
-            failInContent(p + 2);
+            failInContent(p + 2, lvxCodes::torwetteSeparator, lvxHints::torwetteSeparator(i + 1, content, p + 2));
     }
     if (size > length)
-        failInContent(length);
+        failInContent(length, lvxCodes::torwetteTooLong, lvxHints::torwetteTooLong(content.substr(length)));
     nextTag("/torwetteTipp");
     requireTag("/torwetteTipp");
     nextTag("/schein");

@@ -1,0 +1,459 @@
+// Every cause of a failed check has a stable code and a German hint that
+// names what was found, with the values from the file, and what was
+// expected. Each row is a small file that shows one cause; the facts are
+// pieces the hint must hold. The last test makes sure that no code exists
+// that no fixture produces.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "error_codes.h"
+#include "lvx_parser.h"
+#include "test_files.h"
+
+using namespace lvxtest;
+
+namespace {
+
+struct Case {
+    const char* reason;
+    std::string document;
+    const char* code;
+    std::vector<std::string> facts;
+};
+
+using Codes = std::set<std::string>;
+
+// The code and the hint; the codes that the fixtures do produce are collected.
+void expectReason(const Result& result, const char* code, const std::vector<std::string>& facts, Codes& produced)
+{
+    EXPECT_EQ(code, result.code) << result.hint;
+    EXPECT_FALSE(result.hint.empty());
+    EXPECT_EQ(std::string::npos, result.hint.find('\n')) << "a hint is one line: " << result.hint;
+    for (const std::string& fact : facts)
+        EXPECT_NE(std::string::npos, result.hint.find(fact)) << "\"" << fact << "\" not in: " << result.hint;
+    if (result.code == code)
+        produced.insert(code);
+}
+
+// Each document checked from a file and from memory, with the same code and hint.
+void checkCases(const std::vector<Case>& cases, Codes& produced)
+{
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.reason);
+        const Result fromFile = checkFile(row.document);
+        expectReason(fromFile, row.code, row.facts, produced);
+        const Result fromMemory = checkMemory(row.document);
+        EXPECT_EQ(fromFile.code, fromMemory.code);
+        EXPECT_EQ(fromFile.hint, fromMemory.hint);
+    }
+}
+
+const std::string lotto = "<lottoTipp>" + goodLotto + "</lottoTipp>";
+const std::string toto = "<totoTipp>" + goodToto + "</totoTipp>";
+const std::string tor = "<torwetteTipp>" + goodTorwette + "</torwetteTipp>";
+const std::string tipp = "<tipp><emTippZahl>" + goodNumbers + "</emTippZahl><emTippStern>" + goodStars +
+                         "</emTippStern></tipp>";
+const std::string lottoHeader = header("3", "17");
+
+std::string withHeaderElement(const std::string& element)
+{
+    return "<qarn><versionsNr>3</versionsNr>" + element + "<wsArt>17</wsArt><schein>" + lotto + "</schein></qarn>";
+}
+
+std::string afterWsArt(const std::string& wsArt, const std::string& element)
+{
+    return header(wsArt == "28" ? "3" : wsArt == "34" ? "4" : "3", wsArt) + element + "<schein>" +
+           (wsArt == "28" ? toto : wsArt == "34" ? tipp : lotto) + "</schein></qarn>";
+}
+
+std::string withJoker(const std::string& inside)
+{
+    return lottoHeader + "<joker>" + inside + "</joker><schein>" + lotto + "</schein></qarn>";
+}
+
+std::string filterCodes(int count)
+{
+    std::string codes;
+    for (int i = 0; i < count; ++i)
+        codes += (i == 0 ? "" : ",") + std::string("AB") + std::to_string(10 + i);
+    return codes;
+}
+
+// 1001 tickets, one a line after the two header lines: the 1001st stands in
+// line 1003.
+std::string thousandAndOneTickets()
+{
+    std::string text = "<qarn><versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n";
+    for (int i = 0; i < 1001; ++i)
+        text += "<schein>" + lotto + "</schein>\n";
+    return text + "</qarn>\n";
+}
+
+std::vector<Case> theEncodingAndTheFirstBytesCases()
+{
+    return {
+        {"an empty file", "", lvxCodes::fileEmpty, {"leer"}},
+        {"the end-of-input byte first", "\x1A<qarn>", lvxCodes::fileEmpty, {"1A"}},
+        {"a UTF-16 byte-order mark", std::string("\xFF\xFE<\0q\0", 6), lvxCodes::utf16OrUtf32, {"FF FE"}},
+        {"UTF-16 without a mark", std::string("\0<\0q", 4), lvxCodes::utf16OrUtf32, {"00"}},
+        {"a UTF-8 mark cut short", "\xEF\xBB<qarn>", lvxCodes::brokenByteOrderMark, {"EF BB 3C", "EF BB BF"}},
+        {"a file that ends inside the mark", "\xEF\xBB", lvxCodes::brokenByteOrderMark, {"EF BB", "mitten"}},
+        {"a Windows-1252 byte", lottoTip("01,02,03,04,05,06") + "\xFC\n", lvxCodes::invalidUtf8,
+         {"Zeile 2, Spalte 1", "das Byte FC"}},
+        {"the place counts lines, CR LF as one", "<qarn>\r\n\r\n<wsArt>\xE4</wsArt>", lvxCodes::invalidUtf8,
+         {"Zeile 3, Spalte 8", "E4"}},
+        {"a lead byte without its continuation", smallestLotto + "\xC3(", lvxCodes::invalidUtf8,
+         {"Zeile 9, Spalte 1", "C3", "Folgebyte"}},
+        {"a character cut off by the end of the file", smallestLotto + "\xE2\x82", lvxCodes::invalidUtf8,
+         {"Zeile 9, Spalte 1", "E2 82", "mitten"}},
+        {"a broken byte after an error in the content is the answer",
+         lottoTip("01,02,03,04,05,46") + "\xFF", lvxCodes::invalidUtf8, {"das Byte FF"}},
+        {"a NUL byte inside a tag", std::string("<qarn><version\0sNr>", 19), lvxCodes::nulByte,
+         {"Zeile 1, Spalte 15", "Tag", "00"}},
+        {"a NUL byte inside a content", lottoHeader + std::string("<schein><lottoTipp>0\0", 21),
+         lvxCodes::nulByte, {"Zeile 1, Spalte 70", "Inhalt"}},
+        {"an encoding that is not supported", "<?xml version='1.0' encoding='ISO-8859-1'?><qarn>",
+         lvxCodes::unsupportedEncoding, {"„'ISO-8859-1'“", "UTF-8", "ASCII"}},
+    };
+}
+
+std::vector<Case> theDeclarationCases()
+{
+    return {
+        {"two blanks before version", "<?xml  version='1.0'?><qarn>", lvxCodes::declarationVersionMissing,
+         {"„ version“", "version="}},
+        {"version 1.1", "<?xml version='1.1'?><qarn>", lvxCodes::declarationVersionValue, {"„'1.1'“", "'1.0'"}},
+        {"standalone instead of encoding", "<?xml version='1.0' standalone='yes'?><qarn>",
+         lvxCodes::declarationAttribute, {"standalone", "encoding="}},
+        {"no question mark and no encoding", "<?xml version='1.0'><qarn>", lvxCodes::declarationAttribute,
+         {"ohne „?“"}},
+        {"something after the encoding", "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><qarn>",
+         lvxCodes::declarationEnd, {"standalone", "?>"}},
+        {"a declaration after a blank", " <?xml version='1.0'?><qarn>", lvxCodes::declarationMisplaced,
+         {"am Anfang"}},
+    };
+}
+
+std::vector<Case> tagsCommentsAndTheTextBetweenThemCases()
+{
+    return {
+        {"versionsNr forgotten", "<qarn><wsArt>17</wsArt>", lvxCodes::unexpectedElement,
+         {"Erwartet wird <versionsNr>, gefunden wurde <wsArt>."}},
+        {"another root", "<tipps><versionsNr>3</versionsNr>", lvxCodes::unexpectedElement, {"<qarn>", "<tipps>"}},
+        {"a tip tag in the wrong case", lottoDoc("<LottoTipp>" + goodLotto + "</LottoTipp>"), lvxCodes::tagMisspelt,
+         {"<lottoTipp>", "<LottoTipp>", "Groß- und Kleinschreibung"}},
+        {"a closing tag with a letter missing", lottoDoc("<lottoTipp>" + goodLotto + "</lottoTip>"),
+         lvxCodes::tagMisspelt, {"</lottoTipp>", "</lottoTip>", "falsch geschrieben"}},
+        {"an attribute", lottoHeader + "<schein nr=\"1\">" + lotto + "</schein></qarn>",
+         lvxCodes::tagWithAttributes, {"<schein nr=\"1\">", "<schein>"}},
+        {"a tip not closed before the next", lottoDoc("<lottoTipp>" + goodLotto + lotto),
+         lvxCodes::closingTagExpected, {"</lottoTipp>", "<lottoTipp>", "nicht geschlossen"}},
+        {"another closing tag", lottoHeader + "<schein>" + lotto + "</qarn>", lvxCodes::closingTagExpected,
+         {"</schein>", "</qarn>"}},
+        {"the file ends inside a tag", lottoHeader + "<schein", lvxCodes::tagNotClosed, {"„<schein“", "„>“"}},
+        {"a comment that never ends", lottoHeader + "<!-- Notiz", lvxCodes::commentNotClosed,
+         {"„<!-- Notiz“", "-->"}},
+        {"a comment that holds a '>'", "<qarn><!-- a > b --><versionsNr>3</versionsNr>", lvxCodes::commentBroken,
+         {"„<!-- a >“"}},
+        {"text between two elements", "<qarn><versionsNr>3</versionsNr> x <wsArt>17</wsArt>",
+         lvxCodes::textOutsideTags, {"„x “"}},
+        {"text before the first tag", "tipps", lvxCodes::textOutsideTags, {"„tipps“"}},
+        {"the file ends before </qarn>", lottoHeader + "<schein>" + lotto + "</schein>\n", lvxCodes::fileEndsEarly,
+         {"</qarn>"}},
+        {"a stray byte after </qarn>", smallestLotto + "x", lvxCodes::contentAfterRoot, {"„x“"}},
+        {"a comment after </qarn>", smallestLotto + "<!-- a -->", lvxCodes::contentAfterRoot, {"„<!-- a -->“"}},
+    };
+}
+
+std::vector<Case> theHeaderCases()
+{
+    return {
+        {"spielID before kundenNr", withHeaderElement("<spielID>1</spielID><kundenNr>1</kundenNr>"),
+         lvxCodes::headerOrder, {"<wsArt>", "<kundenNr>", "Reihenfolge"}},
+        {"tnDauer after filter", afterWsArt("17", "<filter>AB12</filter><tnDauer>1</tnDauer>"), lvxCodes::headerOrder,
+         {"<schein>", "<tnDauer>"}},
+        {"version 5", header("5.0", "17"), lvxCodes::versionUnknown, {"„5.0“", "3", "4"}},
+        {"an empty version", header("", "17"), lvxCodes::versionUnknown, {"leer"}},
+        {"version 4 with lotto", header("4.0", "17"), lvxCodes::versionMismatch,
+         {"Version 4", "wsArt 17 (Lotto)", "Version 3"}},
+        {"version 3 with numbers and stars", header("3.0", "34"), lvxCodes::versionMismatch,
+         {"Version 3", "wsArt 34", "Version 4"}},
+        {"an empty kundenNr", withHeaderElement("<kundenNr></kundenNr>"), lvxCodes::valueEmpty,
+         {"<kundenNr>", "1 bis 999.999"}},
+        {"a blank after the number", withHeaderElement("<kundenNr>12 </kundenNr>"), lvxCodes::valueNotANumber,
+         {"„12 “", "Leerzeichen"}},
+        {"a sign", withHeaderElement("<spielID>+12</spielID>"), lvxCodes::valueNotANumber, {"<spielID>", "„+“"}},
+        {"kundenNr too large", withHeaderElement("<kundenNr>1000000</kundenNr>"), lvxCodes::valueOutOfRange,
+         {"1000000", "zu groß", "1 bis 999.999"}},
+        {"tnDauer 5 with toto", afterWsArt("28", "<tnDauer>5</tnDauer>"), lvxCodes::valueOutOfRange,
+         {"<tnDauer> 5", "1 bis 4 für Toto"}},
+        {"tnDauer 0", afterWsArt("17", "<tnDauer>0</tnDauer>"), lvxCodes::valueOutOfRange, {"zu klein"}},
+        {"wsArt with three digits", header("3", "017"), lvxCodes::wsArtFormat, {"„017“", "zwei Ziffern"}},
+        {"wsArt 99", header("3", "99"), lvxCodes::wsArtUnknown, {"wsArt 99", "17", "28", "34"}},
+        {"a filter code in lower case", afterWsArt("17", "<filter>ab12</filter>"), lvxCodes::filterCodeCharacter,
+         {"„ab12“", "„a“"}},
+        {"a filter code of three", afterWsArt("17", "<filter>AB12,CD3</filter>"), lvxCodes::filterCodeLength,
+         {"„CD3“", "3 Zeichen"}},
+        {"two commas", afterWsArt("17", "<filter>AB12,,CD34</filter>"), lvxCodes::filterCodeMissing,
+         {"Zwischen zwei Kommas"}},
+        {"a trailing comma", afterWsArt("17", "<filter>AB12,</filter>"), lvxCodes::filterCodeMissing,
+         {"Nach dem letzten Komma"}},
+        {"21 filter codes", afterWsArt("17", "<filter>" + filterCodes(21) + "</filter>"), lvxCodes::filterTooMany,
+         {"20"}},
+    };
+}
+
+std::vector<Case> theBodyCases()
+{
+    return {
+        {"anzahlJokerProSchein 11", withJoker("<anzahlJokerProSchein>11</anzahlJokerProSchein>"),
+         lvxCodes::valueOutOfRange, {"<anzahlJokerProSchein> 11", "1 bis 10"}},
+        {"maximaleJokerAnzahl empty",
+         withJoker("<anzahlJokerProSchein>1</anzahlJokerProSchein><maximaleJokerAnzahl></maximaleJokerAnzahl>"),
+         lvxCodes::valueEmpty, {"<maximaleJokerAnzahl>", "1 bis 10.000"}},
+        {"two joker blocks",
+         lottoHeader + "<joker><anzahlJokerProSchein>1</anzahlJokerProSchein></joker>"
+                       "<joker><anzahlJokerProSchein>1</anzahlJokerProSchein></joker><schein>" +
+             lotto + "</schein></qarn>",
+         lvxCodes::jokerTwice, {"zweites Mal"}},
+        {"a joker block after a ticket",
+         lottoHeader + "<schein>" + lotto + "</schein><joker><anzahlJokerProSchein>1</anzahlJokerProSchein></joker>",
+         lvxCodes::jokerMisplaced, {"nach einem Schein"}},
+        {"1001 tickets", thousandAndOneTickets(), lvxCodes::tooManyTickets, {"Zeile 1003, Spalte 1", "1001.", "1000"}},
+        {"a ticket without a tip", lottoDoc(""), lvxCodes::ticketEmpty, {"keinen Tipp", "<lottoTipp>"}},
+        {"a star ticket without a tip", starDoc(""), lvxCodes::ticketEmpty, {"<tipp>"}},
+        {"thirteen lotto tips", lottoDoc(repeat(lotto, 13)), lvxCodes::tooManyTips, {"mehr als 12 <lottoTipp>"}},
+        {"fourteen toto tips", totoDoc(repeat(toto, 14)), lvxCodes::tooManyTips, {"mehr als 13 <totoTipp>"}},
+        {"eleven star tips", starDoc(repeat(tipp, 11)), lvxCodes::tooManyTips, {"mehr als 10 <tipp>"}},
+        {"a torwette tip alone", totoDoc(tor), lvxCodes::torwetteWithoutToto, {"<torwetteTipp>", "<totoTipp>"}},
+        {"two torwette tips", totoDoc(toto + tor + tor), lvxCodes::torwetteTwice, {"zweiten <torwetteTipp>"}},
+        {"a toto tip after the torwette tip", totoDoc(toto + tor + toto), lvxCodes::totoAfterTorwette,
+         {"nach dem <torwetteTipp>"}},
+    };
+}
+
+std::vector<Case> numberListsCases()
+{
+    return {
+        {"five numbers", lottoTip("01,02,03,04,05"), lvxCodes::tooFewNumbers, {"5 Zahlen", "erwartet werden 6"}},
+        {"five numbers and a comma", lottoTip("01,02,03,04,05,"), lvxCodes::tooFewNumbers, {"5 Zahlen"}},
+        {"an empty tip", lottoTip(""), lvxCodes::tooFewNumbers, {"leer", "6 Zahlen"}},
+        {"one star", starTip(goodNumbers, "02"), lvxCodes::tooFewNumbers, {"1 Zahl", "erwartet werden 2"}},
+        {"seven numbers", lottoTip("01,02,03,04,05,06,07"), lvxCodes::tooManyNumbers, {"mehr als 6 Zahlen"}},
+        {"46 in lotto", lottoTip("01,02,03,04,05,46"), lvxCodes::numberTooLarge,
+         {"Die Zahl 46 ist zu groß", "01 bis 45"}},
+        {"50 in lotto: its first digit", lottoTip("01,02,03,04,05,50"), lvxCodes::numberTooLarge, {"50"}},
+        {"5a: the first digit is judged first", lottoTip("5a,02,03,04,05,06"), lvxCodes::numberTooLarge,
+         {"mit 5 beginnt"}},
+        {"51 in the numbers", starTip("05,17,23,38,51", goodStars), lvxCodes::numberTooLarge, {"51", "01 bis 50"}},
+        {"13 as a star", starTip(goodNumbers, "13,01"), lvxCodes::numberTooLarge, {"13", "01 bis 12"}},
+        {"00", lottoTip("00,02,03,04,05,06"), lvxCodes::numberZero, {"00"}},
+        {"one-digit numbers", lottoTip("1,2,3,4,5,6"), lvxCodes::oneDigitNumber, {"Zahl 1", "01"}},
+        {"the last number with one digit", lottoTip("01,02,03,04,05,3"), lvxCodes::oneDigitNumber, {"03"}},
+        {"a leading zero too many", lottoTip("011,02,03,04,05,06"), lvxCodes::numberTooLong, {"Nach 01", "Ziffer 1"}},
+        {"a letter", lottoTip("0a,02,03,04,05,06"), lvxCodes::notANumber, {"„a“"}},
+        {"semicolons", lottoTip("01;02;03;04;05;06"), lvxCodes::separatorNotComma, {"Nach 01", "„;“", "Komma"}},
+        {"a blank after a comma", lottoTip("01, 02,03,04,05,06"), lvxCodes::blankInList, {"Leerzeichen"}},
+        {"a line break before the numbers", lottoTip("\n01,02,03,04,05,06"), lvxCodes::blankInList,
+         {"Zeilenumbruch"}},
+        {"a blank after the last number", lottoTip("01,02,03,04,05,06 "), lvxCodes::blankInList, {"Leerzeichen"}},
+        {"descending", lottoTip("01,04,03,05,06,07"), lvxCodes::numbersNotAscending,
+         {"Die Zahl 03 steht nach 04", "aufsteigen"}},
+        {"the same number twice", lottoTip("01,01,03,04,05,06"), lvxCodes::numberRepeated, {"01", "zweimal"}},
+        {"the same star twice", starTip(goodNumbers, "07,07"), lvxCodes::numberRepeated, {"07"}},
+        {"a letter after the last number", lottoTip("01,02,03,04,05,06x"), lvxCodes::textAfterNumbers, {"„x“"}},
+    };
+}
+
+std::vector<Case> totoAndTorwetteTextsCases()
+{
+    return {
+        {"seventeen symbols", totoTip("1,2,X,1,2,X,1,2,X,1,2,X,1,-,-,-,-"), lvxCodes::totoTooShort,
+         {"17.", "18 Zeichen"}},
+        {"an empty toto text", totoTip(""), lvxCodes::totoTooShort, {"leer"}},
+        {"a lower-case x", totoTip("1,2,x,1,2,X,1,2,X,1,2,X,1,-,-,-,-,-"), lvxCodes::totoSymbol,
+         {"Platz 3", "„x“", "groß"}},
+        {"a dash first", totoTip("-,1,1,1,1,1,-,-,-,-,2,2,2,2,2,2,2,2"), lvxCodes::totoDashInFirstFive,
+         {"Platz 1", "1 bis 5"}},
+        {"a sixth dash", totoTip("1,1,1,1,1,1,1,-,-,-,-,-,-,1,1,1,1,1"), lvxCodes::totoTooManyDashes,
+         {"Platz 13", "sechste"}},
+        {"four dashes", totoTip("1,2,X,1,2,X,1,2,X,1,2,X,1,2,-,-,-,-"), lvxCodes::totoTooFewDashes,
+         {"4 Striche", "genau 5"}},
+        {"semicolons", totoTip("1;2;X;1;2;X;1;2;X;1;2;X;1;-;-;-;-;-"), lvxCodes::totoSeparator,
+         {"Platz 1", "„;“", "Komma"}},
+        {"a comma too many", totoTip(goodToto + ","), lvxCodes::totoTooLong, {"„,“"}},
+        {"four pairs", torwette("10,2+,00,12"), lvxCodes::torwetteTooShort, {"4 Paaren", "5 Paare"}},
+        {"a 3", torwette("3+,00,00,00,00"), lvxCodes::torwetteSymbol, {"„3“", "0, 1, 2 und +"}},
+        {"a minus as second symbol", torwette("1-,00,00,00,00"), lvxCodes::torwetteSymbol, {"„-“"}},
+        {"a semicolon", torwette("10;2+,00,12,+0"), lvxCodes::torwetteSeparator, {"1. Paar", "„;“"}},
+        {"a comma too many", torwette("10,2+,00,12,+0,"), lvxCodes::torwetteTooLong, {"„,“"}},
+    };
+}
+
+void checkNames(Codes& produced)
+{
+    const std::string folder = tempPath("ordner.lvx");
+    std::filesystem::create_directories(folder);
+    const std::string fifo = tempPath("rohr.lvx");
+    if (!std::filesystem::is_fifo(fifo)) {
+        ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    }
+    const std::string large = writeFile("gross.lvx", std::string(4194305, ' '));
+    const struct {
+        const char* reason;
+        std::string name;
+        const char* code;
+        std::vector<std::string> facts;
+    } cases[] = {
+        {"no name", "", lvxCodes::noFileName, {".lvx"}},
+        {"two quotes and nothing between", "\"\"", lvxCodes::fileNameEmpty, {"Anführungszeichen"}},
+        {"another extension", "tipps.xml", lvxCodes::fileNameExtension, {"„.xml“", "„.lvx“"}},
+        {"the extension in capitals", "C:\\Tipps\\tipps.LVX", lvxCodes::fileNameExtension,
+         {"„.LVX“", "Kleinbuchstaben"}},
+        {"a further extension", "tipps.lvx.bak", lvxCodes::fileNameExtension, {"„.bak“"}},
+        {"no extension", "tipps", lvxCodes::fileNameExtension, {"„tipps“", "keine Endung"}},
+        {"nothing before .lvx", ".lvx", lvxCodes::fileNameNoStem, {"„.lvx“"}},
+        {"no such file", tempPath("fehlt.lvx"), lvxCodes::fileNotFound, {"keine Datei"}},
+        {"a folder", folder, lvxCodes::fileIsFolder, {"Ordner"}},
+        {"a FIFO", fifo, lvxCodes::fileNotRegular, {"Pipe"}},
+        {"one byte over the limit", large, lvxCodes::fileTooLarge, {"4.194.305 Bytes", "4.194.304"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.reason);
+        expectReason(checkName(row.name), row.code, row.facts, produced);
+    }
+}
+
+// A file that its reader may not read. Root reads every file, so the check
+// runs in a child that has given up root's rights.
+void checkUnreadableFile(Codes& produced)
+{
+    const std::string locked = writeFile("gesperrt.lvx", smallestLotto);
+    ASSERT_EQ(0, chmod(locked.c_str(), 0200));
+    if (geteuid() != 0) {
+        expectReason(checkName(locked), lvxCodes::fileNotReadable, {"Zugriffsrechte"}, produced);
+        return;
+    }
+    std::filesystem::permissions(tempDir(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    int results[2];
+    ASSERT_EQ(0, pipe(results));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(results[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        const Result result = checkName(locked);
+        const std::string report = result.code + "\n" + result.hint;
+        _exit(write(results[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4);
+    }
+    close(results[1]);
+    std::string report;
+    char block[4096];
+    for (ssize_t n; (n = read(results[0], block, sizeof block)) > 0;)
+        report.append(block, static_cast<std::size_t>(n));
+    close(results[0]);
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::size_t lineEnd = report.find('\n');
+    ASSERT_NE(std::string::npos, lineEnd);
+    Result result;
+    result.code = report.substr(0, lineEnd);
+    result.hint = report.substr(lineEnd + 1);
+    expectReason(result, lvxCodes::fileNotReadable, {"Zugriffsrechte"}, produced);
+}
+
+}  // namespace
+
+TEST(Hints, TheEncodingAndTheFirstBytes)
+{
+    Codes produced;
+    checkCases(theEncodingAndTheFirstBytesCases(), produced);
+}
+
+TEST(Hints, TheDeclaration)
+{
+    Codes produced;
+    checkCases(theDeclarationCases(), produced);
+}
+
+TEST(Hints, TagsCommentsAndTheTextBetweenThem)
+{
+    Codes produced;
+    checkCases(tagsCommentsAndTheTextBetweenThemCases(), produced);
+}
+
+TEST(Hints, TheHeader)
+{
+    Codes produced;
+    checkCases(theHeaderCases(), produced);
+}
+
+TEST(Hints, TheBody)
+{
+    Codes produced;
+    checkCases(theBodyCases(), produced);
+}
+
+TEST(Hints, NumberLists)
+{
+    Codes produced;
+    checkCases(numberListsCases(), produced);
+}
+
+TEST(Hints, TotoAndTorwetteTexts)
+{
+    Codes produced;
+    checkCases(totoAndTorwetteTextsCases(), produced);
+}
+
+TEST(Hints, TheNameAndTheFile)
+{
+    Codes produced;
+    checkNames(produced);
+}
+
+TEST(Hints, AFileThatCannotBeRead)
+{
+    Codes produced;
+    checkUnreadableFile(produced);
+}
+
+TEST(Hints, ACorrectFileHasNoCodeAndNoHint)
+{
+    const Result result = checkFile(smallestLotto);
+    EXPECT_FALSE(result.failed());
+    EXPECT_EQ("", result.code);
+    EXPECT_EQ("", result.hint);
+}
+
+// Every code of the list is produced by a fixture above, and every code that
+// a fixture produces stands in the list.
+TEST(Hints, EveryCodeHasAFixture)
+{
+    Codes produced;
+    for (const auto& cases : {theEncodingAndTheFirstBytesCases(), theDeclarationCases(),
+                              tagsCommentsAndTheTextBetweenThemCases(), theHeaderCases(), theBodyCases(),
+                              numberListsCases(), totoAndTorwetteTextsCases()})
+        checkCases(cases, produced);
+    checkNames(produced);
+    checkUnreadableFile(produced);
+
+    Codes listed;
+    for (const char* code : lvxCodes::all) {
+        EXPECT_TRUE(listed.insert(code).second) << code << " stands twice in the list";
+        EXPECT_EQ(1u, produced.count(code)) << "no fixture produces " << code;
+    }
+    for (const std::string& code : produced)
+        EXPECT_EQ(1u, listed.count(code)) << code << " is missing from the list of codes";
+}

@@ -1,0 +1,111 @@
+#include <filesystem>
+
+#include "error_codes.h"
+#include "hints.h"
+#include "lvx_parser.h"
+#include "messages.h"
+#include "utf8.h"
+
+// The hints that need the file once more: why it could not be opened, its
+// size, its first bytes, and where its UTF-8 breaks. Worked out only after the
+// check has failed, so a correct file never pays for them.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// File names are UTF-8 on Windows and bytes as they are elsewhere.
+fs::path pathOf(const std::string& name)
+{
+#ifdef _WIN32
+    return fs::u8path(name);
+#else
+    return fs::path(name);
+#endif
+}
+
+lvxParser::Error refusal(const char* text, const char* code, std::string hint)
+{
+    lvxParser::Error error(text);
+    error.code = code;
+    error.hint = std::move(hint);
+    return error;
+}
+
+}  // namespace
+
+lvxParser::Error lvxParser::openFailure() const
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(pathOf(fileName), error);
+    switch (status.type()) {
+    case fs::file_type::not_found:
+        return refusal(lvxMessages::open, lvxCodes::fileNotFound, lvxHints::fileNotFound());
+    case fs::file_type::directory:
+        return refusal(lvxMessages::open, lvxCodes::fileIsFolder, lvxHints::fileIsFolder());
+    case fs::file_type::regular:
+    case fs::file_type::none:
+    case fs::file_type::unknown:
+        return refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
+    default:
+        return refusal(lvxMessages::open, lvxCodes::fileNotRegular, lvxHints::fileNotRegular());
+    }
+}
+
+std::string lvxParser::sizeHint()
+{
+    std::uint64_t size = 0;
+    if (memoryInput) {
+        size = memoryInput->size();
+    } else {
+        std::error_code error;
+        const std::uintmax_t onDisk = fs::file_size(pathOf(fileName), error);
+        if (!error && onDisk > static_cast<std::uintmax_t>(maxFileSize))
+            size = onDisk;  // else it changed meanwhile: "more than" the limit
+    }
+    return lvxHints::fileTooLarge(size, false);
+}
+
+lvxParser::Error lvxParser::firstBytesFailure(const char* code)
+{
+    const std::string first = file.rawStart(4);
+    const char* const text = lvxMessages::encoding;
+    if (code == lvxCodes::fileEmpty)
+        return refusal(text, code, lvxHints::fileEmpty(!first.empty()));
+    if (code == lvxCodes::utf16OrUtf32)
+        return refusal(text, code, lvxHints::utf16OrUtf32(first));
+    return refusal(text, code, lvxHints::brokenByteOrderMark(first.substr(0, first.size() < 3 ? first.size() : 3)));
+}
+
+// The first sequence that breaks the bit patterns, with its line and column
+// counted as the check counts them: a CR LF pair is one line end.
+std::string lvxParser::encodingHint()
+{
+    file.checkUtf8(false);
+    file.rewind(0);
+    std::uint32_t line = 1;
+    std::uint32_t column = 1;
+    for (int c; (c = file.get()) >= 0;) {
+        if (c == '\r' && file.peek() == '\n')
+            continue;
+        const int following = utf8::followingBytes(static_cast<unsigned char>(c));
+        if (following < 0)
+            return lvxHints::atPlace(line, column, lvxHints::strayByte(static_cast<unsigned char>(c)));
+        std::string sequence(1, static_cast<char>(c));
+        for (int i = 0; i < following; ++i) {
+            const int next = file.peek();
+            if (next < 0)
+                return lvxHints::atPlace(line, column, lvxHints::cutCharacter(sequence));
+            if (!utf8::isContinuation(static_cast<unsigned char>(next)))
+                return lvxHints::atPlace(line, column, lvxHints::missingContinuation(sequence));
+            sequence += static_cast<char>(file.get());
+        }
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            column += static_cast<std::uint32_t>(sequence.size());
+        }
+    }
+    return "Die Datei enthält Bytes, die zu keinem UTF-8-Zeichen gehören.";
+}
