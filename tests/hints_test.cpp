@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "error_codes.h"
@@ -456,4 +457,13 @@ TEST(Hints, EveryCodeHasAFixture)
     }
     for (const std::string& code : produced)
         EXPECT_EQ(1u, listed.count(code)) << code << " is missing from the list of codes";
+}
+
+TEST(Hints, TheReadmeListsEveryCode)
+{
+    std::ifstream readme(std::string(QUORVEL_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.good());
+    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    for (const char* code : lvxCodes::all)
+        EXPECT_NE(std::string::npos, text.find("| `" + std::string(code) + "` |")) << code;
 }
