@@ -1,6 +1,6 @@
 // The whole check over bytes in memory: any input is answered with one of the
 // validator's own messages, at a place that the input has, and the same
-// answer every time.
+// answer every time, with the fast paths on and off.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             problem = "a second check on the same object gives " + lvxfuzz::describe(again);
         else if (!lvxfuzz::sameOutcome(lvxfuzz::checkMemory(raw), outcome))
             problem = "a check on a fresh object differs";
+        else
+            problem = lvxfuzz::fastPathProblems(raw, "");
     }
     if (!problem.empty()) {
         std::fprintf(stderr, "property broken: %s\nresult: %s\n", problem.c_str(),

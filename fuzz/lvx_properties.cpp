@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "error_excerpt.h"
+#include "fast_paths.h"
 #include "lvx_parser.h"
 #include "messages.h"
 
@@ -338,6 +339,61 @@ std::uint32_t hashOf(const std::string& bytes)
     return h;
 }
 
+// Sets the fast paths for as long as it lives, and then back as they were.
+class FastPathsSetTo {
+public:
+    explicit FastPathsSetTo(bool on) : before(fastPaths::enabled()) { fastPaths::enable(on); }
+    ~FastPathsSetTo() { fastPaths::enable(before); }
+    FastPathsSetTo(const FastPathsSetTo&) = delete;
+    FastPathsSetTo& operator=(const FastPathsSetTo&) = delete;
+
+private:
+    bool before;
+};
+
+// One reading of the input: the check's outcome, the excerpt at its place and
+// the excerpt at one more place; from the file at path, or from memory when
+// path is empty.
+struct Reading {
+    Outcome outcome;
+    ErrorExcerpt atError{std::string()};
+    ErrorExcerpt atOther{std::string()};
+};
+
+Reading readWithFastPaths(bool on, const std::string& raw, const std::string& path, Place other)
+{
+    const FastPathsSetTo setting(on);
+    Reading reading;
+    reading.outcome = path.empty() ? checkMemory(raw) : checkFile(path);
+    const auto cut = [&](ErrorExcerpt& excerpt, std::uint32_t line, std::uint32_t column) {
+        if (path.empty()) {
+            excerpt.buildFromBytes(raw, line, column);
+        } else {
+            excerpt.fileName = path;
+            excerpt.build(line, column);
+        }
+    };
+    if (reading.outcome.hasPlace())
+        cut(reading.atError, reading.outcome.line, reading.outcome.column);
+    cut(reading.atOther, other.line, other.column);
+    return reading;
+}
+
+std::string excerptDifference(const ErrorExcerpt& fast, const ErrorExcerpt& slow)
+{
+    const auto quoted = [](const std::string& piece) { return "\"" + piece + "\""; };
+    if (fast.startLine != slow.startLine || fast.endLine != slow.endLine)
+        return "lines " + std::to_string(slow.startLine) + " to " + std::to_string(slow.endLine) + " instead of " +
+               std::to_string(fast.startLine) + " to " + std::to_string(fast.endLine);
+    if (fast.textBefore != slow.textBefore)
+        return "textBefore " + quoted(slow.textBefore) + " instead of " + quoted(fast.textBefore);
+    if (fast.errorText != slow.errorText)
+        return "errorText " + quoted(slow.errorText) + " instead of " + quoted(fast.errorText);
+    if (fast.textAfter != slow.textAfter)
+        return "textAfter " + quoted(slow.textAfter) + " instead of " + quoted(fast.textAfter);
+    return "";
+}
+
 bool writeBytes(const std::string& path, const std::string& bytes)
 {
     std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -348,6 +404,49 @@ bool writeBytes(const std::string& path, const std::string& bytes)
 }
 
 }  // namespace
+
+Place placeFromInput(const std::string& raw)
+{
+    // Any byte, the end, past the end of a line, or a line the file does not have.
+    const std::string text = delivered(raw);
+    const Positions positions(text);
+    const std::uint32_t h = hashOf(raw);
+    Place place{1, 1};
+    switch (h % 8) {
+    case 0:
+        place.line = positions.lines() + 1;
+        break;
+    case 1:
+        positions.placeOf(text.size(), place.line, place.column);
+        break;
+    case 2:
+        positions.placeOf((h >> 3) % (text.size() + 1), place.line, place.column);
+        place.column += 1 + (h >> 20) % 4;  // may lie past the end of its line
+        break;
+    default:
+        positions.placeOf((h >> 3) % (text.size() + 1), place.line, place.column);
+        break;
+    }
+    return place;
+}
+
+std::string fastPathProblems(const std::string& raw, const std::string& path)
+{
+    const Place other = placeFromInput(raw);
+    const Reading fast = readWithFastPaths(true, raw, path, other);
+    const Reading slow = readWithFastPaths(false, raw, path, other);
+    if (!sameOutcome(fast.outcome, slow.outcome))
+        return "with the fast paths off the check gives " + describe(slow.outcome) + ", with them " +
+               describe(fast.outcome);
+    std::string difference = excerptDifference(fast.atError, slow.atError);
+    if (!difference.empty())
+        return "with the fast paths off the excerpt at the error has " + difference;
+    difference = excerptDifference(fast.atOther, slow.atOther);
+    if (!difference.empty())
+        return "with the fast paths off the excerpt at " + std::to_string(other.line) + ":" +
+               std::to_string(other.column) + " has " + difference;
+    return "";
+}
 
 std::string allProblems(const std::string& raw, const std::string& path)
 {
@@ -376,28 +475,17 @@ std::string allProblems(const std::string& raw, const std::string& path)
         if (!problems.empty())
             return problems;
     }
-    // One more place, taken from the input: any byte, the end, past the end
-    // of a line, or a line the file does not have.
-    const std::string text = delivered(raw);
-    const Positions positions(text);
-    const std::uint32_t h = hashOf(raw);
-    std::uint32_t line = 1, column = 1;
-    switch (h % 8) {
-    case 0:
-        line = positions.lines() + 1;
-        break;
-    case 1:
-        positions.placeOf(text.size(), line, column);
-        break;
-    case 2:
-        positions.placeOf((h >> 3) % (text.size() + 1), line, column);
-        column += 1 + (h >> 20) % 4;  // may lie past the end of its line
-        break;
-    default:
-        positions.placeOf((h >> 3) % (text.size() + 1), line, column);
-        break;
-    }
-    return excerptAt(raw, path, line, column);
+    const Place other = placeFromInput(raw);
+    problems = excerptAt(raw, path, other.line, other.column);
+    if (!problems.empty())
+        return problems;
+    problems = fastPathProblems(raw, "");
+    if (!problems.empty())
+        return "from memory: " + problems;
+    problems = fastPathProblems(raw, path);
+    if (!problems.empty())
+        return "from the file: " + problems;
+    return "";
 }
 
 }  // namespace lvxfuzz

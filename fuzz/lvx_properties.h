@@ -37,10 +37,23 @@ std::string outcomeProblems(const std::string& raw, const Outcome& outcome);
 std::string excerptProblems(const std::string& raw, std::uint32_t line, std::uint32_t column,
                             const ErrorExcerpt& excerpt);
 
+// A place taken from the input, for one more excerpt: any byte, the end,
+// past the end of a line, or a line the input does not have.
+struct Place {
+    std::uint32_t line;
+    std::uint32_t column;
+};
+Place placeFromInput(const std::string& raw);
+
+// The check and the excerpts (at the reported place and at placeFromInput)
+// with the fast paths on and off: every answer must be the same. From the
+// file at path, or from memory when path is empty.
+std::string fastPathProblems(const std::string& raw, const std::string& path);
+
 // Everything at once, over raw written to path: the memory check and its
 // properties, a second check, the file check agreeing with it, and the
 // excerpt at the reported place (built twice) and at one more place derived
-// from the input.
+// from the input; and all of it once more with the fast paths off.
 std::string allProblems(const std::string& raw, const std::string& path);
 
 }  // namespace lvxfuzz

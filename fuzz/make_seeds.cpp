@@ -68,8 +68,11 @@ std::string torwetteText()
     return text;
 }
 
+// The ticket types by their wsArt code.
+enum TicketType : int { lotto = 17, toto = 28, numberAndStar = 34 };
+
 struct Shape {
-    int wsArt = 17;
+    TicketType wsArt = lotto;
     int tickets = 1;
     bool declaration = false;
     bool byteOrderMark = false;
@@ -101,14 +104,14 @@ std::string document(const Shape& shape)
     if (shape.comments)
         doc += "<!-- Tippschein, erstellt für den Test: äöü -->" + nl;
     doc += "<qarn>" + nl;
-    doc += in1 + element("versionsNr", shape.wsArt == 34 ? "4.0" : "3.0") + nl;
+    doc += in1 + element("versionsNr", shape.wsArt == numberAndStar ? "4.0" : "3.0") + nl;
     if (shape.optionalHeader) {
         doc += in1 + element("kundenNr", std::to_string(pick(1, 999999))) + nl;
         doc += in1 + element("spielID", std::to_string(pick(1, 999999))) + nl;
     }
     doc += in1 + element("wsArt", std::to_string(shape.wsArt)) + nl;
     if (shape.optionalHeader) {
-        doc += in1 + element("tnDauer", std::to_string(pick(1, shape.wsArt == 28 ? 4 : 10))) + nl;
+        doc += in1 + element("tnDauer", std::to_string(pick(1, shape.wsArt == toto ? 4 : 10))) + nl;
         doc += in1 + element("filter", "AB12,CD34,0000,ZZ99") + nl;
     }
     if (shape.joker) {
@@ -122,11 +125,11 @@ std::string document(const Shape& shape)
         doc += in1 + "<schein>" + nl;
         if (shape.comments && t == 0)
             doc += in2 + "<!-- erster Schein -->" + nl;
-        if (shape.wsArt == 17) {
+        if (shape.wsArt == lotto) {
             const int tips = shape.fullTickets ? 12 : pick(1, 3);
             for (int i = 0; i < tips; ++i)
                 doc += in2 + element("lottoTipp", numberList(6, 45)) + nl;
-        } else if (shape.wsArt == 28) {
+        } else if (shape.wsArt == toto) {
             const int tips = shape.fullTickets ? 13 : pick(1, 3);
             for (int i = 0; i < tips; ++i)
                 doc += in2 + element("totoTipp", totoText()) + nl;
@@ -196,8 +199,8 @@ int main(int argc, char** argv)
 
     const struct {
         const char* name;
-        int wsArt;
-    } games[] = {{"lotto", 17}, {"toto", 28}, {"sterne", 34}};
+        TicketType wsArt;
+    } games[] = {{"lotto", lotto}, {"toto", toto}, {"sterne", numberAndStar}};
     for (const auto& game : games) {
         const std::string prefix = game.name;
         Shape minimal;
@@ -237,22 +240,22 @@ int main(int argc, char** argv)
 
         // One deviation each, at different checks.
         const std::string base = document(full);
-        emit(prefix + "-fehler-version.lvx", replaced(base, game.wsArt == 34 ? "4.0" : "3.0", "5.0"));
+        emit(prefix + "-fehler-version.lvx", replaced(base, game.wsArt == numberAndStar ? "4.0" : "3.0", "5.0"));
         emit(prefix + "-fehler-wsart.lvx", replaced(base, "<wsArt>" + std::to_string(game.wsArt), "<wsArt>99"));
         emit(prefix + "-fehler-ende.lvx", base.substr(0, base.size() * 2 / 3));
         emit(prefix + "-fehler-schluss.lvx", replaced(base, "</schein>", "</Schein>"));
         emit(prefix + "-fehler-nach-qarn.lvx", base + "x");
         emit(prefix + "-fehler-steuerzeichen.lvx", replaced(base, "</qarn>", "</qarn>\x1A trailing"));
-        if (game.wsArt == 17)
+        if (game.wsArt == lotto)
             emit(prefix + "-fehler-zahl.lvx", replaced(base, "<lottoTipp>", "<lottoTipp>46,"));
-        if (game.wsArt == 28)
+        if (game.wsArt == toto)
             emit(prefix + "-fehler-strich.lvx", replaced(base, "<totoTipp>", "<totoTipp>-,"));
-        if (game.wsArt == 34)
+        if (game.wsArt == numberAndStar)
             emit(prefix + "-fehler-stern.lvx", replaced(base, "<emTippStern>", "<emTippStern>13,"));
 
         if (large) {
             Shape big = full;
-            big.tickets = game.wsArt == 34 ? 300 : 600;  // past the 64 KiB block
+            big.tickets = game.wsArt == numberAndStar ? 300 : 600;  // past the 64 KiB block
             big.crlf = true;
             emit(prefix + "-gross-crlf.lvx", document(big));
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fast_paths.h"
 #include "file_name.h"
 #include "lvx_parser.h"
 #include "text_reader.h"
@@ -91,7 +92,7 @@ bool ExcerptCutter::readBefore(std::uint32_t targetLine, std::uint32_t targetCol
             reader.advance(p + 1);
             continue;
         }
-        if (line != targetLine && takeWindowBefore(targetLine))
+        if (fastPaths::enabled() && line != targetLine && takeWindowBefore(targetLine))
             continue;
         if (line == targetLine && targetColumn > column)
             end = std::min(end, p + (targetColumn - column));
@@ -170,7 +171,7 @@ void ExcerptCutter::appendLines(const char* from, const char* to)
 // once more.
 void ExcerptCutter::dropOldLines()
 {
-    if (scratch.size() <= TextReader::blockSize)
+    if (!fastPaths::enabled() || scratch.size() <= TextReader::blockSize)
         return;
     std::size_t lf = scratch.size();
     for (std::int32_t i = 0; i < ErrorExcerpt::contextLines + 1; ++i) {

@@ -7,7 +7,26 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "fast_paths.h"
 #include "lvx_parser.h"
+
+namespace {
+
+// QUORVEL_FAST_PATHS=off runs every test with the step-by-step reading alone;
+// tests/run-all runs the tests both ways.
+class FastPathSwitch : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const char* setting = std::getenv("QUORVEL_FAST_PATHS");
+        if (setting != nullptr && std::string(setting) == "off")
+            fastPaths::enable(false);
+    }
+};
+
+::testing::Environment* const fastPathSwitch = ::testing::AddGlobalTestEnvironment(new FastPathSwitch);
+
+}  // namespace
 
 bool operator==(const lvxParser::Error& a, const lvxParser::Error& b)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,6 +46,7 @@ inline std::uint64_t bytesEqual(std::uint64_t word, unsigned char byte)
 // including it, each counted as one, summed by a multiplication.
 inline std::size_t lowestFlagged(std::uint64_t mask)
 {
+    assert(mask != 0);
     const std::uint64_t below = (mask & (0 - mask)) - 1;
     return static_cast<std::size_t>(((below & lowBits) * lowBits) >> 56) - 1;
 }

@@ -1,5 +1,7 @@
 #include "lvx_parser.h"
 
+#include <cassert>
+
 #include "messages.h"
 
 lvxParser::Error lvxParser::positionError(const char* text, std::uint32_t line, std::uint32_t column)
@@ -29,6 +31,7 @@ void lvxParser::failInContent(std::size_t offset) const
 // Both expectations report the place where the unexpected tag begins.
 void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing opening) const
 {
+    assert(!expected.empty());
     const bool closingExpected = expected[0] == '/';
     const bool closingFound = !tagName.empty() && tagName[0] == '/';
     const bool unclosed =

@@ -1,3 +1,6 @@
+#include <cassert>
+
+#include "fast_paths.h"
 #include "lvx_parser.h"
 #include "scanner_inline.h"
 
@@ -47,6 +50,7 @@ bool isCorrectList(const char* text, std::uint32_t maxValue)
 // order, and that order decides the offset that is reported.
 void lvxParser::checkNumberList(std::uint32_t count, std::uint32_t maxValue) const
 {
+    assert(count >= 1 && maxValue < 100);
     std::uint32_t previous = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t p = 3 * static_cast<std::size_t>(i);
@@ -78,7 +82,7 @@ void lvxParser::readNumberList(std::uint32_t maxValue)
 {
     constexpr std::size_t length = 3 * count - 1;
     const char* const from = file.next();
-    if (static_cast<std::size_t>(file.limit() - from) > length && from[length] == '<' &&
+    if (fastPaths::enabled() && static_cast<std::size_t>(file.limit() - from) > length && from[length] == '<' &&
         isCorrectList<count>(from, maxValue)) {
         pieceStart = file.offsetOf(from);
         content = std::string_view(from, length);

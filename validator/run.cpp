@@ -1,5 +1,6 @@
 #include "lvx_parser.h"
 
+#include "fast_paths.h"
 #include "file_name.h"
 #include "messages.h"
 
@@ -84,7 +85,8 @@ bool lvxParser::openInput()
     // A file that grows while it is checked is cut off at the same limit.
     file.setLimit(static_cast<std::uint64_t>(maxFileSize));
     file.checkUtf8();
-    file.keepCrLf();
+    if (fastPaths::enabled())
+        file.keepCrLf();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fast_paths.h"
 #include "lvx_parser.h"
 #include "messages.h"
 #include "scanner_inline.h"
@@ -142,6 +143,10 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
 // which also finds every error.
 void lvxParser::readTag()
 {
+    if (!fastPaths::enabled()) {
+        readTagSlowly();
+        return;
+    }
     const char* const end = file.limit();
     const char* const open = lvxScan::skipWhitespace(file.next(), end);
     file.advance(open);
@@ -217,7 +222,8 @@ void lvxParser::nextTag()
 {
     readTag();
     while (isComment()) {
-        skipComments();
+        if (fastPaths::enabled())
+            skipComments();
         readTag();
     }
 }

@@ -3,9 +3,11 @@
 // The scanner's steps that run for nearly every tag of a ticket, inline where
 // the tickets are read, so that an expected tag's name is a constant there.
 
+#include <cassert>
 #include <cstring>
 
 #include "byte_words.h"
+#include "fast_paths.h"
 #include "lvx_parser.h"
 #include "messages.h"
 
@@ -33,15 +35,17 @@ template <bool lookForNul, bool lookForCr>
 inline const char* findStop(const char* p, const char* end, char stop)
 {
     const auto stopByte = static_cast<unsigned char>(stop);
-    for (; end - p >= 8; p += 8) {
-        const std::uint64_t word = byteWords::load(p);
-        std::uint64_t found = byteWords::bytesEqual(word, stopByte);
-        if (lookForNul)
-            found |= byteWords::bytesEqual(word, 0);
-        if (lookForCr)
-            found |= byteWords::bytesEqual(word, '\r');
-        if (found != 0)
-            return p + byteWords::lowestFlagged(found);
+    if (fastPaths::enabled()) {
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t word = byteWords::load(p);
+            std::uint64_t found = byteWords::bytesEqual(word, stopByte);
+            if (lookForNul)
+                found |= byteWords::bytesEqual(word, 0);
+            if (lookForCr)
+                found |= byteWords::bytesEqual(word, '\r');
+            if (found != 0)
+                return p + byteWords::lowestFlagged(found);
+        }
     }
     while (p != end && *p != stop && !(lookForNul && *p == '\0') && !(lookForCr && *p == '\r'))
         ++p;
@@ -65,6 +69,12 @@ inline const char* findPlainEnd(const TextReader& file, const char* p, const cha
 // same tag the same way.
 inline void lvxParser::nextTag(std::string_view likely)
 {
+    assert(likely.find('>') == std::string_view::npos && likely.find('\0') == std::string_view::npos);
+    assert(likely.substr(0, 3) != "!--");
+    if (!fastPaths::enabled()) {
+        nextTag();
+        return;
+    }
     const char* const end = file.limit();
     const char* const open = lvxScan::skipWhitespace(file.next(), end);
     file.advance(open);
@@ -83,6 +93,11 @@ inline void lvxParser::nextTag(std::string_view likely)
 // goes through collectText, which also finds every error.
 inline void lvxParser::readContent()
 {
+    if (!fastPaths::enabled()) {
+        pieceStart = offsetHere();
+        collectText(contentStore, content, '<');
+        return;
+    }
     const char* const from = file.next();
     const char* const end = file.limit();
     pieceStart = file.offsetOf(from);

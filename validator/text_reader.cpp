@@ -1,9 +1,11 @@
 #include "text_reader.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "byte_words.h"
+#include "fast_paths.h"
 #include "utf8.h"
 
 #ifndef _WIN32
@@ -141,12 +143,28 @@ using byteWords::bytesEqual;
 using byteWords::highBits;
 using byteWords::lowestFlagged;
 
+namespace {
+
+// Each byte on its own: the CR of a pair is dropped, a lone CR stays.
+std::size_t collapseCrLfStepByStep(char* text, std::size_t n)
+{
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < n; ++in)
+        if (text[in] != '\r' || in + 1 == n || text[in + 1] != '\n')
+            text[out++] = text[in];
+    return out;
+}
+
+}  // namespace
+
 // Turns every CR LF pair of the block into a single LF, in place. The bytes
 // between two CRs move eight at a time: a line is a few words, and a library
 // call for each line would cost more than the line.
 std::size_t TextReader::collapseCrLf(std::size_t n)
 {
     char* const start = buffer.get();
+    if (!fastPaths::enabled())
+        return collapseCrLfStepByStep(start, n);
     const char* const stop = start + n;
     char* cr = static_cast<char*>(std::memchr(start, '\r', n));
     if (cr == nullptr)
@@ -177,6 +195,7 @@ std::size_t TextReader::collapseCrLf(std::size_t n)
                 continue;
             }
             const std::size_t k = lowestFlagged(crs);
+            assert(out <= in);
             if (in - out >= 8) {
                 byteWords::store(out, word);
                 out += k;
@@ -205,17 +224,21 @@ void TextReader::checkUtf8(bool on)
 // Other blocks go byte by byte.
 void TextReader::judgeUtf8(const char* from, const char* to)
 {
+    const bool fast = fastPaths::enabled();
     const auto* p = reinterpret_cast<const unsigned char*>(from);
     const auto* const stop = reinterpret_cast<const unsigned char*>(to);
-    unsigned char smallest = 0xFF;
-    unsigned char largest = 0;
-    for (const unsigned char* q = p; q != stop; ++q) {
-        smallest = *q < smallest ? *q : smallest;
-        largest = *q > largest ? *q : largest;
+    mayHoldNul = true;
+    if (fast) {
+        unsigned char smallest = 0xFF;
+        unsigned char largest = 0;
+        for (const unsigned char* q = p; q != stop; ++q) {
+            smallest = *q < smallest ? *q : smallest;
+            largest = *q > largest ? *q : largest;
+        }
+        mayHoldNul = smallest == 0;
+        if (largest < 0x80 && pendingUtf8 == 0)
+            return;
     }
-    mayHoldNul = smallest == 0;
-    if (largest < 0x80 && pendingUtf8 == 0)
-        return;
     int pending = pendingUtf8;
     while (p != stop) {
         const unsigned char byte = *p++;
@@ -233,7 +256,8 @@ void TextReader::judgeUtf8(const char* from, const char* to)
             break;
         }
         // Between the characters of other scripts runs of ASCII, eight at a time.
-        while (pending == 0 && stop - p >= 8 && (byteWords::load(reinterpret_cast<const char*>(p)) & highBits) == 0)
+        while (fast && pending == 0 && stop - p >= 8 &&
+               (byteWords::load(reinterpret_cast<const char*>(p)) & highBits) == 0)
             p += 8;
     }
     pendingUtf8 = brokenUtf8 ? 0 : pending;
@@ -291,7 +315,7 @@ std::size_t countLineFeeds(const char* p, const char* end)
 {
     constexpr int run = 240;
     std::size_t count = 0;
-    while (end - p >= run) {
+    while (fastPaths::enabled() && end - p >= run) {
         unsigned char inRun = 0;
         for (int i = 0; i < run; ++i)
             inRun = static_cast<unsigned char>(inRun + (p[i] == '\n'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,9 +77,14 @@ public:
     // end, since the start or the last rewind: where a byte lies in the text.
     std::uint64_t offsetOf(const char* p) const
     {
+        assert(p >= buffer.get() && p <= end);
         return delivered + static_cast<std::uint64_t>(p - buffer.get());
     }
-    void advance(const char* to) { pos = to; }
+    void advance(const char* to)
+    {
+        assert(to >= pos && to <= end);
+        pos = to;
+    }
     // Loads the next block; false once the input has ended.
     bool refill();
 

@@ -1,3 +1,4 @@
+#include "fast_paths.h"
 #include "lvx_parser.h"
 #include "scanner_inline.h"
 
@@ -65,7 +66,7 @@ void lvxParser::checkTotoText() const
     static constexpr std::size_t places = 18;
     static constexpr std::size_t length = 2 * places - 1;
     static constexpr int dashes = 5;
-    if (isCorrectTotoText(content, places, dashes))
+    if (fastPaths::enabled() && isCorrectTotoText(content, places, dashes))
         return;
     const std::size_t size = content.size();
     int dashCount = 0;
