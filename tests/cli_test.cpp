@@ -73,6 +73,10 @@ TEST(Cli, SeveralFilesTieEachResultToItsNameAndEndWithACount)
     EXPECT_EQ(run.err, "2 Dateien geprüft: 1 korrekt, 1 fehlerhaft.\n") << "the count goes to standard error";
     EXPECT_EQ(run.status, 1) << "one failing file fails the run";
     EXPECT_EQ(quorvel({example("lotto.lvx"), example("toto.lvx")}).status, 0);
+    EXPECT_EQ(quorvel({example("lotto.lvx"), "/nonexistent/a.lvx"}).err,
+              "2 Dateien geprüft: 1 korrekt, 0 fehlerhaft, 1 nicht lesbar.\n")
+        << "a file that could not be read is counted apart";
+    EXPECT_EQ(quorvel({example("lotto.lvx"), "--json", example("toto.lvx")}).err, "") << "only text counts";
 }
 
 // The exit status as scripts read it, with grep's and gcc's meaning: the
