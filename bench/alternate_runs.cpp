@@ -1,9 +1,11 @@
 // Times two commands side by side: runs them alternately, RUNS times each,
-// and prints the median wall time of each in milliseconds and the largest
-// resident set size of the first, in KiB:
+// and prints the median wall time of each in milliseconds, the largest
+// resident set size of the first, in KiB, and the median CPU time (user and
+// system) of each in milliseconds, which a machine busy with other work
+// disturbs less than the wall time:
 //
 //     quorvel_alternate_runs RUNS COMMAND-A... -- COMMAND-B...
-//     -> "median-a median-b peak-rss-a"
+//     -> "median-a median-b peak-rss-a cpu-a cpu-b"
 //
 // The commands start through posix_spawn and write to /dev/null, so that the
 // time is the command's own and not that of a shell forking itself.
@@ -26,6 +28,7 @@ namespace {
 
 struct Run {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     long peakKib = 0;
     bool ok = false;
 };
@@ -45,6 +48,8 @@ Run runOnce(const std::vector<char*>& command)
         if (wait4(child, &status, 0, &usage) == child) {
             run.ok = WIFEXITED(status);
             run.peakKib = usage.ru_maxrss;  // KiB on Linux
+            const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+            run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
         }
     }
     run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -81,6 +86,8 @@ int main(int argc, char** argv)
     runOnce(second);
     std::vector<double> timesFirst;
     std::vector<double> timesSecond;
+    std::vector<double> cpuFirst;
+    std::vector<double> cpuSecond;
     long peakKib = 0;
     for (int run = 0; run < runs; ++run) {
         const Run a = runOnce(first);
@@ -91,8 +98,11 @@ int main(int argc, char** argv)
         }
         timesFirst.push_back(a.milliseconds);
         timesSecond.push_back(b.milliseconds);
+        cpuFirst.push_back(a.cpuMilliseconds);
+        cpuSecond.push_back(b.cpuMilliseconds);
         peakKib = std::max(peakKib, a.peakKib);
     }
-    std::printf("%.3f %.3f %ld\n", median(timesFirst), median(timesSecond), peakKib);
+    std::printf("%.3f %.3f %ld %.3f %.3f\n", median(timesFirst), median(timesSecond), peakKib, median(cpuFirst),
+                median(cpuSecond));
     return 0;
 }

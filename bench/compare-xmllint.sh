@@ -49,7 +49,7 @@ done
 echo "== $runs runs each, alternating (medians in ms)"
 printf '%-22s %10s %10s %8s %12s\n' file quorvel xmllint ratio "peak RSS"
 for file in "$folder"/a-lotto.lvx "$folder"/b-lotto-4mib.lvx "$folder"/c-lotto-crlf.lvx; do
-    read -r ours theirs peak < <("$bench/quorvel_alternate_runs" "$runs" "$build/quorvel" "$file" \
+    read -r ours theirs peak _ < <("$bench/quorvel_alternate_runs" "$runs" "$build/quorvel" "$file" \
         -- xmllint --noout --schema bench/lotto.xsd "$file")
     # /usr/bin/time -v reports the peak resident size as well, when it is there.
     if [ -x /usr/bin/time ]; then

@@ -1,100 +1,144 @@
 // quorvel: checks tip files from the command line, with the validator's own
-// messages, one result per file.
+// messages, one result per file, in the format that the reader of the output
+// wants: a person, an editor, a program or a CI workflow.
+//
+// Exit status: 0 every file is correct; 1 a file was read and fails the
+// check; 2 a usage error, a file or folder that could not be read, or output
+// that could not be written. The worst of these wins.
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
-
-#include "error_excerpt.h"
-#include "json.h"
-#include "lvx_parser.h"
+#include "checked_file.h"
 #include "options.h"
-#include "result_display.h"
-#include "terminal_excerpt.h"
+#include "report.h"
+#include "terminal.h"
+#include "tip_file_search.h"
 
 namespace {
 
-constexpr char versionText[] = "Quorvel 02.10";
+constexpr char versionText[] = "Quorvel 02.10\n";
 
-// A fresh validator for every file, as the desktop program does it.
-lvxParser::Error check(const std::string& name)
-{
-    lvxParser parser;
-    parser.fileName = name;
-    parser.parse();
-    return parser.result();
-}
+enum Status { allCorrect = 0, checkFailed = 1, trouble = 2 };
 
-const std::string& shownMessage(const lvxParser::Error& result)
-{
-    static const std::string success = successMessage;
-    return result.failed() ? result.message : success;
-}
-
-std::string jsonExcerpt(const ErrorExcerpt& excerpt)
-{
-    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
-    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
-    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(excerptPieceAsUtf8(excerpt.textBefore, asUtf8));
-    out += ", \"errorText\": " + jsonString(excerptPieceAsUtf8(excerpt.errorText, asUtf8));
-    out += ", \"textAfter\": " + jsonString(excerptPieceAsUtf8(excerpt.textAfter, asUtf8));
-    return out + "}";
-}
-
-void printJson(const std::string& name, const lvxParser::Error& result)
-{
-    std::string out = "{\"file\": " + jsonString(name);
-    out += ", \"ok\": ";
-    out += result.failed() ? "false" : "true";
-    out += ", \"message\": " + jsonString(shownMessage(result));
-    out += ", \"line\": " + std::to_string(result.line);
-    out += ", \"column\": " + std::to_string(result.column);
-    if (result.failed()) {
-        out += ", \"code\": " + jsonString(result.code);
-        out += ", \"hint\": " + jsonString(result.hint);
+// Standard output, watched for failure: a full disk or a closed pipe must not
+// look like a clean run.
+class Output {
+public:
+    bool write(const std::string& text)
+    {
+        if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && error == 0)
+            error = errno != 0 ? errno : EIO;
+        return error == 0;
     }
-    if (result.hasPlace()) {
-        ErrorExcerpt excerpt(name);
-        excerpt.build(result.line, result.column);
-        out += ", \"excerpt\": " + jsonExcerpt(excerpt);
+
+    bool failed() const { return error != 0; }
+
+    // Flushes what is buffered; false (and a message on standard error) when
+    // any of the output was lost.
+    bool finish()
+    {
+        if (std::fflush(stdout) != 0 && error == 0)
+            error = errno != 0 ? errno : EIO;
+        if (error == 0 && std::ferror(stdout))
+            error = EIO;
+        if (error != 0)
+            std::fprintf(stderr, "quorvel: Die Ausgabe konnte nicht geschrieben werden: %s\n", std::strerror(error));
+        return error == 0;
     }
-    out += "}\n";
-    std::fputs(out.c_str(), stdout);
-}
 
-void printText(const std::string& name, const lvxParser::Error& result, bool withName, bool color)
-{
-    std::string out = withName ? name + ": " : std::string();
-    out += shownMessage(result);
-    out += '\n';
-    if (result.hasPlace()) {
-        ErrorExcerpt excerpt(name);
-        excerpt.build(result.line, result.column);
-        out += renderExcerpt(excerpt, color);
+private:
+    int error = 0;
+};
+
+// One run over the named inputs.
+class Run {
+public:
+    explicit Run(const Options& options) : options(options)
+    {
+        style.color = useColor(options.color);
+        style.width = outputWidth();
+        style.withName = options.inputs.size() > 1;
+        if (options.recursive)
+            for (const std::string& name : options.inputs)
+                style.withName = style.withName || isFolder(name);
     }
-    std::fputs(out.c_str(), stdout);
-}
 
-bool useColor(ColorMode mode)
-{
-    if (mode != ColorMode::automatic)
-        return mode == ColorMode::always;
-    const char* noColor = std::getenv("NO_COLOR");
-    return isatty(fileno(stdout)) && (noColor == nullptr || *noColor == '\0');
-}
+    int checkAll()
+    {
+        for (const std::string& name : options.inputs) {
+            if (name == "-")
+                report(checkStandardInput());
+            else if (isFolder(name))
+                checkFolder(name);
+            else
+                report(checkFile(name));
+            if (output.failed())
+                break;  // nothing more can be told
+        }
+        if (options.format == Format::text && style.withName)
+            std::fputs(summaryLine(tally).c_str(), stderr);
+        if (!output.finish())
+            status = trouble;
+        return status;
+    }
 
-int usageError(const std::string& error)
+private:
+    // A folder is no tip file: with -r it stands for the tip files below it,
+    // without it, it is named as what it is, as grep does.
+    void checkFolder(const std::string& folder)
+    {
+        if (!options.recursive) {
+            std::fprintf(stderr, "quorvel: %s: ist ein Ordner; -r prüft die *.lvx-Dateien darin.\n", folder.c_str());
+            status = trouble;
+            return;
+        }
+        const TipFileSearch found = findTipFiles(folder);
+        for (const std::string& unreadable : found.unreadableFolders) {
+            std::fprintf(stderr, "quorvel: %s: Ordner konnte nicht gelesen werden.\n", unreadable.c_str());
+            status = trouble;
+        }
+        for (const std::string& file : found.files)
+            if (!report(checkFile(file)))
+                return;
+    }
+
+    bool report(const CheckedFile& checked)
+    {
+        if (checked.unreadable()) {
+            ++tally.unreadable;
+            status = trouble;
+        } else if (checked.result.failed()) {
+            ++tally.faulty;
+            if (status == allCorrect)
+                status = checkFailed;
+        } else {
+            ++tally.correct;
+            if (options.quiet)
+                return true;
+        }
+        switch (options.format) {
+        case Format::text: return output.write(textReport(checked, style));
+        case Format::gnu: return output.write(gnuReport(checked));
+        case Format::json: return output.write(jsonReport(checked));
+        case Format::github: return output.write(githubReport(checked));
+        }
+        return true;
+    }
+
+    const Options& options;
+    TextStyle style;
+    Output output;
+    Tally tally;
+    int status = allCorrect;
+};
+
+int printOnly(const char* text)
 {
-    std::fprintf(stderr, "quorvel: %s\n\n%s", error.c_str(), usageText);
-    return 2;
+    Output output;
+    output.write(text);
+    return output.finish() ? allCorrect : trouble;
 }
 
 }  // namespace
@@ -102,25 +146,13 @@ int usageError(const std::string& error)
 int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
-    if (!options.error.empty())
-        return usageError(options.error);
-    if (options.help) {
-        std::fputs(usageText, stdout);
-        return 0;
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "quorvel: %s\n%s", options.error.c_str(), usageHint);
+        return trouble;
     }
-    if (options.version) {
-        std::puts(versionText);
-        return 0;
-    }
-    const bool color = useColor(options.color);
-    bool allCorrect = true;
-    for (const std::string& name : options.files) {
-        const lvxParser::Error result = check(name);
-        allCorrect = allCorrect && !result.failed();
-        if (options.json)
-            printJson(name, result);
-        else
-            printText(name, result, options.files.size() > 1, color);
-    }
-    return allCorrect ? 0 : 1;
+    if (options.help)
+        return printOnly(usageText);
+    if (options.version)
+        return printOnly(versionText);
+    return Run(options).checkAll();
 }

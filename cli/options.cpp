@@ -5,62 +5,148 @@
 const char usageText[] =
     "Aufruf: quorvel [OPTIONEN] DATEI...\n"
     "Prüft Tippdateien (.lvx) gegen die XML-Schnittstellenbeschreibung.\n"
+    "DATEI - liest die Standardeingabe.\n"
     "\n"
-    "  --color=WANN  Fehlerstelle farbig zeigen: auto (Standard), always, never\n"
-    "  --json        je Datei ein JSON-Objekt auf einer Zeile\n"
-    "  --help        diese Hilfe zeigen\n"
-    "  --version     die Version zeigen\n"
-    "  --            alles Weitere sind Dateinamen\n"
+    "  -q, --quiet           für korrekte Dateien nichts ausgeben\n"
+    "  -r, --recursive       in jedem genannten Ordner alle *.lvx darunter prüfen\n"
+    "      --format=FORMAT   Ausgabe als text (Standard), gnu, json oder github\n"
+    "      --json            wie --format=json\n"
+    "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
+    "                        WANN), always oder never\n"
+    "  -h, --help            diese Hilfe zeigen\n"
+    "  -V, --version         die Version zeigen\n"
+    "      --                alles Weitere sind Dateinamen\n"
     "\n"
-    "Rückgabewert: 0 alle Dateien korrekt, 1 eine Datei fehlerhaft, 2 falscher Aufruf.\n";
+    "Rückgabewert: 0 alle Dateien korrekt, 1 eine Datei fehlerhaft,\n"
+    "2 falscher Aufruf, Datei nicht lesbar oder Ausgabe nicht schreibbar.\n";
+
+const char usageHint[] =
+    "Aufruf: quorvel [OPTIONEN] DATEI...\n"
+    "»quorvel --help« zeigt alle Optionen.\n";
 
 namespace {
 
-bool readColor(const char* value, ColorMode& mode)
+bool readColor(const std::string& value, ColorMode& mode)
 {
-    if (std::strcmp(value, "auto") == 0)
+    if (value == "auto")
         mode = ColorMode::automatic;
-    else if (std::strcmp(value, "always") == 0)
+    else if (value == "always")
         mode = ColorMode::always;
-    else if (std::strcmp(value, "never") == 0)
+    else if (value == "never")
         mode = ColorMode::never;
     else
         return false;
     return true;
 }
 
+bool readFormat(const std::string& value, Format& format)
+{
+    if (value == "text")
+        format = Format::text;
+    else if (value == "gnu")
+        format = Format::gnu;
+    else if (value == "json")
+        format = Format::json;
+    else if (value == "github")
+        format = Format::github;
+    else
+        return false;
+    return true;
+}
+
+// Reads the arguments one after the other; a long option's value comes after
+// '=' or, for --format only, as the next argument (--color's value is
+// optional, so the next argument stays a file, as with grep).
+class ArgumentReader {
+public:
+    ArgumentReader(int argc, char** argv) : argc(argc), argv(argv) {}
+
+    Options read()
+    {
+        for (next = 1; next < argc && options.error.empty();) {
+            const std::string argument = argv[next++];
+            if (onlyNames || argument == "-" || argument.empty() || argument[0] != '-')
+                options.inputs.push_back(argument);  // the validator applies its own name rules
+            else if (argument == "--")
+                onlyNames = true;
+            else if (argument.compare(0, 2, "--") == 0)
+                readLong(argument);
+            else
+                readShort(argument);
+        }
+        if (options.error.empty() && options.inputs.empty() && !options.help && !options.version)
+            options.error = "keine Datei angegeben";
+        return options;
+    }
+
+private:
+    void readLong(const std::string& argument)
+    {
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const bool hasValue = equals != std::string::npos;
+        const std::string value = hasValue ? argument.substr(equals + 1) : std::string();
+        if (name == "--color" || name == "--colour") {
+            if (hasValue && !readColor(value, options.color))
+                fail("ungültiger Wert für --color: '" + value + "' (auto, always oder never)");
+            else if (!hasValue)
+                options.color = ColorMode::automatic;
+        } else if (name == "--format") {
+            std::string format = value;
+            if (!hasValue) {
+                if (next >= argc)
+                    return fail("--format braucht einen Wert (text, gnu, json oder github)");
+                format = argv[next++];
+            }
+            if (!readFormat(format, options.format))
+                fail("ungültiges Format: '" + format + "' (text, gnu, json oder github)");
+        } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
+                                name == "--help" || name == "--version")) {
+            fail("die Option " + name + " nimmt keinen Wert");
+        } else if (name == "--json") {
+            options.format = Format::json;
+        } else if (name == "--quiet") {
+            options.quiet = true;
+        } else if (name == "--recursive") {
+            options.recursive = true;
+        } else if (name == "--help") {
+            options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
+        } else {
+            fail("unbekannte Option '" + argument + "'");
+        }
+    }
+
+    void readShort(const std::string& argument)
+    {
+        for (std::size_t i = 1; i < argument.size(); ++i) {
+            switch (argument[i]) {
+            case 'q': options.quiet = true; break;
+            case 'r': options.recursive = true; break;
+            case 'h': options.help = true; break;
+            case 'V': options.version = true; break;
+            default:
+                // A byte of a longer character would not be readable alone.
+                if (static_cast<unsigned char>(argument[i]) >= 0x80)
+                    return fail("unbekannte Option in '" + argument + "'");
+                return fail("unbekannte Option '-" + argument.substr(i, 1) + "'");
+            }
+        }
+    }
+
+    void fail(const std::string& text) { options.error = text; }
+
+    int argc;
+    char** argv;
+    int next = 1;
+    bool onlyNames = false;
+    Options options;
+};
+
 }  // namespace
 
 Options parseOptions(int argc, char** argv)
 {
-    Options options;
-    bool onlyFiles = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (onlyFiles || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-            // Passed on unchanged: the validator applies its own name rules.
-            options.files.push_back(argument);
-        } else if (argument == "--") {
-            onlyFiles = true;
-        } else if (argument == "--json") {
-            options.json = true;
-        } else if (argument == "--help") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument.compare(0, 8, "--color=") == 0) {
-            if (!readColor(argument.c_str() + 8, options.color))
-                options.error = "ungültiger Wert für --color: '" + argument.substr(8) + "'";
-        } else if (argument == "--color" && i + 1 < argc) {
-            if (!readColor(argv[++i], options.color))
-                options.error = "ungültiger Wert für --color: '" + std::string(argv[i]) + "'";
-        } else {
-            options.error = "unbekannte Option '" + argument + "'";
-        }
-        if (!options.error.empty())
-            return options;
-    }
-    if (options.files.empty() && !options.help && !options.version)
-        options.error = "keine Datei angegeben";
-    return options;
+    return ArgumentReader(argc, argv).read();
 }

@@ -1,0 +1,41 @@
+#include "checked_file.h"
+#include "error_excerpt.h"
+#include "json.h"
+#include "report.h"
+#include "result_display.h"
+
+namespace {
+
+std::string jsonExcerpt(const ErrorExcerpt& excerpt)
+{
+    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
+    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
+    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
+    out += ", \"textBefore\": " + jsonString(excerptPieceAsUtf8(excerpt.textBefore, asUtf8));
+    out += ", \"errorText\": " + jsonString(excerptPieceAsUtf8(excerpt.errorText, asUtf8));
+    out += ", \"textAfter\": " + jsonString(excerptPieceAsUtf8(excerpt.textAfter, asUtf8));
+    return out + "}";
+}
+
+}  // namespace
+
+std::string jsonReport(const CheckedFile& checked)
+{
+    const lvxParser::Error& result = checked.result;
+    std::string out = "{\"file\": " + jsonString(checked.label);
+    out += ", \"ok\": ";
+    out += result.failed() ? "false" : "true";
+    out += ", \"message\": " + jsonString(result.failed() ? result.message : std::string(successMessage));
+    out += ", \"line\": " + std::to_string(result.line);
+    out += ", \"column\": " + std::to_string(result.column);
+    if (result.failed()) {
+        out += ", \"code\": " + jsonString(result.code);
+        out += ", \"hint\": " + jsonString(result.hint);
+    }
+    if (result.hasPlace()) {
+        ErrorExcerpt excerpt(checked.label);
+        checked.buildExcerpt(excerpt);
+        out += ", \"excerpt\": " + jsonExcerpt(excerpt);
+    }
+    return out + "}\n";
+}

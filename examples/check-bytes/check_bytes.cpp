@@ -1,0 +1,98 @@
+// Checks tip files held in memory, as a service would check an upload: no file
+// and no made-up file name. Each document is checked on a thread of its own,
+// with its own validator and excerpt, which is all the sharing there is.
+//
+//     check_bytes             the two documents below
+//     check_bytes FILE...     each file, read into memory first
+#include <quorvel/error_excerpt.h>
+#include <quorvel/lvx_parser.h>
+#include <quorvel/result_display.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char correctUpload[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<qarn>\n"
+    "  <versionsNr>3.0</versionsNr>\n"
+    "  <wsArt>17</wsArt>\n"
+    "  <schein>\n"
+    "    <lottoTipp>03,11,17,28,40,45</lottoTipp>\n"
+    "  </schein>\n"
+    "</qarn>\n";
+
+const char faultyUpload[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<qarn>\n"
+    "  <versionsNr>3.0</versionsNr>\n"
+    "  <wsArt>17</wsArt>\n"
+    "  <schein>\n"
+    "    <lottoTipp>01,02,03,04,05,46</lottoTipp>\n"
+    "  </schein>\n"
+    "</qarn>\n";
+
+struct Upload {
+    std::string name;
+    std::string bytes;
+    std::string report;
+};
+
+// The message, and for an error with a place the line with the faulty piece
+// in brackets.
+std::string check(const std::string& bytes)
+{
+    lvxParser parser;
+    parser.parseBytes(bytes.data(), bytes.size());
+    const lvxParser::Error& result = parser.result();
+    if (!result.failed())
+        return successMessage;
+    std::string report = result.message;
+    if (!result.code.empty())
+        report += " [" + result.code + "]";
+    if (result.hasPlace()) {
+        ErrorExcerpt excerpt("");
+        excerpt.buildFromBytes(bytes, result.line, result.column);
+        const std::string before = excerpt.textBefore.substr(excerpt.textBefore.rfind('\n') + 1);
+        const std::string after = excerpt.textAfter.substr(0, excerpt.textAfter.find_first_of("\r\n"));
+        report += "\n  " + std::to_string(result.line) + ": " + before + "[" + excerpt.errorText + "]" + after;
+    }
+    return report;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<Upload> uploads;
+    if (argc < 2) {
+        uploads.push_back({"korrekt", correctUpload, ""});
+        uploads.push_back({"fehlerhaft", faultyUpload, ""});
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream in(argv[i], std::ios::binary);
+        if (!in) {
+            std::cerr << argv[i] << ": nicht lesbar\n";
+            return 2;
+        }
+        uploads.push_back({argv[i], std::string(std::istreambuf_iterator<char>(in), {}), ""});
+    }
+
+    std::vector<std::thread> threads;
+    for (Upload& upload : uploads)
+        threads.emplace_back([&upload] { upload.report = check(upload.bytes); });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    bool allCorrect = true;
+    for (const Upload& upload : uploads) {
+        std::cout << upload.name << ": " << upload.report << '\n';
+        allCorrect = allCorrect && upload.report == successMessage;
+    }
+    return allCorrect ? 0 : 1;
+}

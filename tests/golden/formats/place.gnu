@@ -1,0 +1,1 @@
+fehler-zahl-zu-gross.lvx:14:37: error: Die Datei enthält in der Zeile 14, Spalte 37 Inhalte, die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.

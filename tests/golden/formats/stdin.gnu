@@ -1,0 +1,1 @@
+<stdin>:7:33: error: Die Datei enthält in der Zeile 7, Spalte 33 einen Inhalt, der nicht XML-konform ist. Ein XML-Tag wurde nicht geschlossen.
