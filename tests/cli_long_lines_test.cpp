@@ -41,6 +41,7 @@ std::size_t columnsOf(const std::string& text)
 // gutter, the line above the marks, and the marks.
 struct Shown {
     std::string message;
+    std::string hint;                // the line after the excerpt
     std::vector<std::string> lines;  // each whole, gutter included
     std::string markedLine;          // the text of the line with the piece, after "| "
     std::string marks;               // the marker line's text after "| "
@@ -54,6 +55,10 @@ Shown shownOf(const std::string& out)
     for (std::size_t end; start < out.size() && (end = out.find('\n', start)) != std::string::npos;
          start = end + 1) {
         const std::string line = out.substr(start, end - start);
+        if (line.find(" | ") == std::string::npos && line.find("Hinweis:") != std::string::npos) {
+            shown.hint = line;
+            continue;
+        }
         shown.lines.push_back(line);
         const std::string text = line.substr(line.find("| ") + 2);
         if (line.find_first_not_of(' ') == line.find('|'))
@@ -131,6 +136,7 @@ TEST(CliLongLines, EveryLineFitsAndTheMarksStayUnderThePiece)
         EXPECT_LT(run.out.size(), 4096u) << "a few kilobytes at most";
         const Shown shown = shownOf(run.out);
         EXPECT_EQ(shown.message.rfind("Die Datei enthält in der Zeile ", 0), 0u) << "the message stays whole";
+        EXPECT_NE(shown.hint, "") << "the hint follows the excerpt";
 
         const RedPiece piece = redPieceOf(shown.markedLine);
         EXPECT_EQ(piece.text.substr(0, row.piece.size()), row.piece.substr(0, piece.text.size()));

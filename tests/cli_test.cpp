@@ -27,6 +27,8 @@ const std::string faultyMessage =
     "XML-Schnittstellenbeschreibung entsprechen.";
 const std::string encodingMessage =
     "Die Datei entspricht nicht dem Datenformat der aktuellen XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).";
+const std::string faultyHint = "Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.";
+const std::string encodingHint = "Hinweis: Zeile 4, Spalte 14: das Byte FC gehört zu keinem UTF-8-Zeichen.";
 const std::string limitMessage =
     "Die Datei entspricht nicht der aktuellen XML-Schnittstellenbeschreibung. Sie enthält mehr als 1000 Scheine "
     "oder ist größer als 4MB.";
@@ -62,14 +64,14 @@ TEST(Cli, FirstLineIsTheMessageAndTheStatusTellsTheResult)
 
 TEST(Cli, ErrorsWithoutAPlacePrintTheMessageAlone)
 {
-    EXPECT_EQ(quorvel({example("fehler-kodierung.lvx")}).out, encodingMessage + "\n");
+    EXPECT_EQ(quorvel({example("fehler-kodierung.lvx")}).out, encodingMessage + "\n" + encodingHint + "\n");
 }
 
 TEST(Cli, SeveralFilesTieEachResultToItsNameAndEndWithACount)
 {
     const Outcome run = quorvel({"--color=never", example("lotto.lvx"), example("fehler-kodierung.lvx")});
     EXPECT_EQ(run.out, example("lotto.lvx") + ": " + success + "\n" + example("fehler-kodierung.lvx") + ": " +
-                           encodingMessage + "\n");
+                           encodingMessage + "\n" + encodingHint + "\n");
     EXPECT_EQ(run.err, "2 Dateien geprüft: 1 korrekt, 1 fehlerhaft.\n") << "the count goes to standard error";
     EXPECT_EQ(run.status, 1) << "one failing file fails the run";
     EXPECT_EQ(quorvel({example("lotto.lvx"), example("toto.lvx")}).status, 0);
@@ -158,7 +160,10 @@ TEST(Cli, OptionsAndNamesMixAsWithGnuTools)
         std::string out;
         int status;
     } rows[] = {
-        {"-- ends the options", {"--", "--json"}, "Ungültiger Dateiname. Die Datei muss mit '.lvx' enden.\n", 1},
+        {"-- ends the options", {"--", "--json"},
+         "Ungültiger Dateiname. Die Datei muss mit '.lvx' enden.\n"
+         "Hinweis: Der Dateiname „--json“ hat keine Endung; erwartet wird die Endung „.lvx“.\n",
+         1},
         {"an option after the name", {example("lotto.lvx"), "-q"}, "", 0},
         {"short options bundled", {"-qr", example("lotto.lvx")}, "", 0},
         {"bare --color is auto and the next argument stays a file", {"--color", example("lotto.lvx")},
@@ -177,7 +182,7 @@ TEST(Cli, OptionsAndNamesMixAsWithGnuTools)
 TEST(Cli, QuietPrintsOnlyTheFaultyFiles)
 {
     const Outcome run = quorvel({"-q", example("lotto.lvx"), example("fehler-kodierung.lvx"), example("toto.lvx")});
-    EXPECT_EQ(run.out, example("fehler-kodierung.lvx") + ": " + encodingMessage + "\n");
+    EXPECT_EQ(run.out, example("fehler-kodierung.lvx") + ": " + encodingMessage + "\n" + encodingHint + "\n");
     EXPECT_EQ(run.err, "3 Dateien geprüft: 2 korrekt, 1 fehlerhaft.\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(quorvel({"--quiet", example("lotto.lvx")}).out, "");
@@ -196,9 +201,10 @@ TEST(Cli, StandardInput)
     } rows[] = {
         {"a correct file", {"-"}, example("lotto.lvx"), success + "\n", 0},
         {"the label in front of each result", {"-", example("lotto.lvx")}, example("fehler-kodierung.lvx"),
-         "<stdin>: " + encodingMessage + "\n" + example("lotto.lvx") + ": " + success + "\n", 1},
+         "<stdin>: " + encodingMessage + "\n" + encodingHint + "\n" + example("lotto.lvx") + ": " + success + "\n",
+         1},
         {"gnu format", {"--format=gnu", "-"}, example("fehler-zahl-zu-gross.lvx"),
-         "<stdin>:14:37: error: " + faultyMessage + "\n", 1},
+         "<stdin>:14:37: error: " + faultyMessage + "\n<stdin>:14:37: note: " + faultyHint + "\n", 1},
         {"empty input", {"-"}, "/dev/null", encodingMessage + "\n", 1},
         {"a folder cannot be read", {"-"}, clitest::examplesFolder(), "Konnte Datei nicht öffnen.\n", 2},
     };
@@ -235,7 +241,9 @@ TEST(Cli, StandardInputIsReadToTheSizeLimitOnly)
     const std::string command = "{ " + std::string(QUORVEL_BINARY) + " - >" + lvxtest::tempPath("viel.out") +
                                 "; cat >" + rest + "; } <" + path;
     ASSERT_EQ(0, std::system(command.c_str()) & 0xFF);
-    EXPECT_EQ(clitest::readAll(lvxtest::tempPath("viel.out")), limitMessage + "\n");
+    EXPECT_EQ(clitest::readAll(lvxtest::tempPath("viel.out")),
+              limitMessage + "\nHinweis: Die Datei hat mehr als 4.194.304 Bytes, erlaubt sind höchstens 4.194.304.\n")
+        << "only what was read is known of standard input";
     EXPECT_EQ(clitest::readAll(rest).size(), 1000u - 1) << "4 MiB + 1 bytes taken, no more";
 
     Call exact;
@@ -266,7 +274,8 @@ TEST(Cli, RecursiveFindsEveryTipFileInAStableOrderWithoutFollowingLinks)
     call.folder = root.string();
     call.arguments = {"-r", "--format=gnu", "."};
     const Outcome gnu = quorvel(call);
-    EXPECT_EQ(gnu.out, "./a/10.lvx: error: " + encodingMessage + "\n");
+    EXPECT_EQ(gnu.out, "./a/10.lvx: error: " + encodingMessage + "\n./a/10.lvx: note: " +
+                           encodingHint.substr(std::string("Hinweis: ").size()) + "\n");
     EXPECT_EQ(gnu.status, 1);
 
     call.arguments = {"--recursive", "--json", ".", "z.lvx"};

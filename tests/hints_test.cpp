@@ -459,11 +459,23 @@ TEST(Hints, EveryCodeHasAFixture)
         EXPECT_EQ(1u, listed.count(code)) << code << " is missing from the list of codes";
 }
 
-TEST(Hints, TheReadmeListsEveryCode)
+std::string sourceFile(const std::string& path)
 {
-    std::ifstream readme(std::string(QUORVEL_SOURCE_DIR) + "/README.md");
-    ASSERT_TRUE(readme.good());
-    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
-    for (const char* code : lvxCodes::all)
-        EXPECT_NE(std::string::npos, text.find("| `" + std::string(code) + "` |")) << code;
+    std::ifstream in(std::string(QUORVEL_SOURCE_DIR) + "/" + path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The README's table and the man page list every code.
+TEST(Hints, TheDocumentationListsEveryCode)
+{
+    const std::string readme = sourceFile("README.md");
+    const std::string manPage = sourceFile("packaging/quorvel.1");
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manPage.empty());
+    for (std::string code : lvxCodes::all) {
+        EXPECT_NE(std::string::npos, readme.find("| `" + code + "` |")) << code;
+        for (std::size_t at = 0; (at = code.find('-', at)) != std::string::npos; at += 2)
+            code.replace(at, 1, "\\-");
+        EXPECT_NE(std::string::npos, manPage.find(".B " + code + "\n")) << code;
+    }
 }

@@ -56,7 +56,10 @@ std::string lvxParser::sizeHint()
 {
     std::uint64_t size = 0;
     if (memoryInput) {
-        size = memoryInput->size();
+        // A reader that stops one byte past the limit (standard input) knows
+        // no more than that.
+        if (memoryInput->size() > static_cast<std::size_t>(maxFileSize) + 1)
+            size = memoryInput->size();
     } else {
         std::error_code error;
         const std::uintmax_t onDisk = fs::file_size(pathOf(fileName), error);
