@@ -92,6 +92,8 @@ public:
 
     std::uint32_t lines() const { return static_cast<std::uint32_t>(starts.size()); }
     std::size_t lineStart(std::uint32_t line) const { return starts[line - 1]; }
+    // The index of the line's LF, or the size for the last line.
+    std::size_t lineEnd(std::uint32_t line) const { return line < lines() ? starts[line] - 1 : size; }
 
     // The index of the byte at (line, column), or the size for the place just
     // past the last byte; false when the counting never reaches that place.
@@ -262,11 +264,13 @@ std::string excerptProblems(const std::string& raw, std::uint32_t line, std::uin
     const std::string text = delivered(raw);
     const Positions positions(text);
     std::size_t errorIndex = 0;
-    // A place that the counting never reaches: the text before runs to the end.
+    // A column past the end of its line: the faulty piece begins at the line's
+    // end. A line that the input does not have: the text before runs to the end.
     std::uint32_t errorLine = line;
     if (!positions.indexOf(line, column, errorIndex)) {
-        errorIndex = text.size();
-        errorLine = positions.lines();
+        const bool lineExists = line >= 1 && line <= positions.lines();
+        errorIndex = lineExists ? positions.lineEnd(line) : text.size();
+        errorLine = lineExists ? line : positions.lines();
     }
     const std::uint32_t startLine = errorLine > 3 ? errorLine - 3 : 1;
     if (excerpt.startLine != startLine)

@@ -100,6 +100,12 @@ bool ExcerptCutter::readBefore(std::uint32_t targetLine, std::uint32_t targetCol
         const char* runEnd = lf != nullptr ? lf : end;
         scratch.append(p, runEnd);
         column += static_cast<std::uint32_t>(runEnd - p);
+        // A column past the end of its line: the faulty piece begins at the
+        // line's end, so that the excerpt still shows the reported line.
+        if (lf != nullptr && line == targetLine) {
+            reader.advance(lf);
+            return false;
+        }
         if (lf != nullptr) {
             scratch.append(endsWith(scratch, '\r') ? "\n" : "\r\n");
             ++line;

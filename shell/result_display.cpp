@@ -84,7 +84,7 @@ std::u16string utf16FromUtf8(const std::string& text)
     return out;
 }
 
-std::size_t utf16Length(const std::string& text)
+std::size_t utf16Length(std::string_view text)
 {
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -132,17 +132,65 @@ std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8)
     return asUtf8 ? utf8FromUtf16(utf16FromUtf8(piece)) : utf8FromWindows1252(piece);
 }
 
+namespace {
+
+// Where the faulty piece lies in the joined excerpt, in bytes.
+struct Seams {
+    std::size_t faultyStart;
+    std::size_t faultyEnd;
+};
+
+// The seams moved to whole characters, as the conversion to UTF-16 reads the
+// joined text from its start: the error's column can fall inside a character
+// (a check counts bytes), and each piece converted on its own would turn the
+// two halves into two U+FFFD, one unit more than the view shows.
+Seams wholeCharacterSeams(std::string_view text, Seams seams)
+{
+    const std::size_t start = seams.faultyStart;
+    const std::size_t end = seams.faultyEnd;
+    for (std::size_t i = 0; i < end;) {
+        const std::size_t next = i + utf8::sequenceAt(text, i).length;
+        if (i < start && start < next)
+            seams.faultyStart = i;
+        if (end < next)
+            seams.faultyEnd = next;
+        i = next;
+    }
+    return seams;
+}
+
+Seams seamsOf(const ErrorExcerpt& excerpt, std::string_view joined, bool asUtf8)
+{
+    const Seams bytes{excerpt.textBefore.size(), excerpt.textBefore.size() + excerpt.errorText.size()};
+    return asUtf8 ? wholeCharacterSeams(joined, bytes) : bytes;
+}
+
+}  // namespace
+
+ExcerptPieces excerptPiecesAsUtf8(const ErrorExcerpt& excerpt)
+{
+    const std::string joined = excerpt.textBefore + excerpt.errorText + excerpt.textAfter;
+    const bool asUtf8 = holdsMultiByteUtf8(joined.c_str());
+    const Seams seams = seamsOf(excerpt, joined, asUtf8);
+    return {excerptPieceAsUtf8(joined.substr(0, seams.faultyStart), asUtf8),
+            excerptPieceAsUtf8(joined.substr(seams.faultyStart, seams.faultyEnd - seams.faultyStart), asUtf8),
+            excerptPieceAsUtf8(joined.substr(seams.faultyEnd), asUtf8)};
+}
+
 ExcerptLayout layoutExcerpt(const ErrorExcerpt& excerpt)
 {
     ExcerptLayout layout;
     layout.text = excerpt.textBefore + excerpt.errorText + excerpt.textAfter;
     layout.utf16 = holdsMultiByteUtf8(layout.text.c_str());
+    const Seams seams = seamsOf(excerpt, layout.text, layout.utf16);
     if (layout.utf16) {
-        layout.redStart = utf16Length(excerpt.textBefore);
-        layout.redEnd = layout.redStart + utf16Length(excerpt.errorText);
+        const std::string_view text = layout.text;
+        const std::size_t faultyBytes = seams.faultyEnd - seams.faultyStart;
+        layout.redStart = utf16Length(text.substr(0, seams.faultyStart));
+        layout.redEnd = layout.redStart + utf16Length(text.substr(seams.faultyStart, faultyBytes));
     } else {
-        layout.redStart = excerpt.textBefore.size();
-        layout.redEnd = layout.redStart + excerpt.errorText.size();
+        layout.redStart = seams.faultyStart;
+        layout.redEnd = seams.faultyEnd;
     }
     return layout;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class ErrorExcerpt;
 
@@ -28,7 +29,7 @@ std::string gutterText(std::uint32_t startLine, std::uint32_t endLine);
 // UTF-16 form of UTF-8 text as MultiByteToWideChar(CP_UTF8, 0) gives it for
 // text that passes holdsMultiByteUtf8: ill-formed pieces become U+FFFD.
 std::u16string utf16FromUtf8(const std::string& text);
-std::size_t utf16Length(const std::string& text);
+std::size_t utf16Length(std::string_view text);
 
 // Each byte taken as a Windows-1252 character, in UTF-8. The five bytes that
 // Windows-1252 leaves undefined map to the control characters of the same value.
@@ -39,11 +40,27 @@ std::string utf8FromUtf16(const std::u16string& text);
 // A piece of the excerpt as UTF-8, decoded as the Windows program shows it:
 // as UTF-8 when the joined excerpt holds multi-byte UTF-8 (asUtf8, see
 // holdsMultiByteUtf8), otherwise every byte as a Windows-1252 character.
+// A piece decoded on its own shows a character that the error's column splits
+// as two U+FFFD; excerptPiecesAsUtf8 keeps it whole.
 std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8);
+
+// The three pieces of the excerpt as UTF-8, decoded as the Windows program
+// shows them (see excerptPieceAsUtf8). Where the joined excerpt is decoded as
+// UTF-8, the seams between the pieces move to whole characters: a character
+// in which the error's column falls goes whole into the faulty piece, so that
+// the piece is shown and marked as the excerpt view marks it.
+struct ExcerptPieces {
+    std::string before;
+    std::string faulty;
+    std::string after;
+};
+ExcerptPieces excerptPiecesAsUtf8(const ErrorExcerpt& excerpt);
 
 // How the excerpt goes to the excerpt view: the joined pieces, whether they
 // take the UTF-16 path (holdsMultiByteUtf8) or the 8-bit path, and the red
 // range [redStart, redEnd) in the units of that path (UTF-16 units or bytes).
+// On the UTF-16 path the range covers whole characters: it begins with the
+// character in which the error's column falls and ends with the faulty piece.
 struct ExcerptLayout {
     std::string text;
     bool utf16 = false;

@@ -64,8 +64,16 @@ const Case cases[] = {
      "<a>\n<b\nc\nd\ne\nf\n", 2, 1, {"<a>\r\n", "<b\r\nc\r\nd\r...", "", 1, 6}},
     {"an error just past the last byte shows the end-of-file marker",
      "<a>\n<b>", 2, 4, {"<a>\r\n<b>", "\xB7", "", 1, 3}},
-    {"a column beyond the end of its line reads to the end: the marker after the last line",
-     "<a>\n<b>\n<c>\n", 1, 10, {"<a>\r\n<b>\r\n<c>\r\n", "\xB7", "", 1, 5}},
+    {"a column beyond the end of its line: the piece begins at the line's end, its LF",
+     "<a>\n<b>\n<c>\n", 1, 10, {"<a>", "\n", "<b>\r\n<c>\r\n", 1, 4}},
+    {"the piece that begins at the line's end runs on up to the next '<'",
+     "<a>x\n  y\n<b>\n", 1, 9, {"<a>x", "\n  y\r\n", "<b>\r\n", 1, 4}},
+    {"a column beyond the end of a CR LF line: the same pieces as with LF",
+     "<a>\r\n<b>\r\n<c>\r\n", 1, 10, {"<a>", "\n", "<b>\r\n<c>\r\n", 1, 4}},
+    {"a column beyond the end of the last line, which has no LF: the marker on that line",
+     "<a>\n<b>", 2, 9, {"<a>\r\n<b>", "\xB7", "", 1, 3}},
+    {"a line that the file does not have reads to the end: the marker after the last line",
+     "<a>\n<b>\n<c>\n", 9, 1, {"<a>\r\n<b>\r\n<c>\r\n", "\xB7", "", 1, 5}},
     {"a file that ends right after the error line: the text after ends in that LF",
      "<a>\n<b>x</b>\n", 2, 4, {"<a>\r\n<b>", "x", "</b>\r\n", 1, 3}},
     {"CR LF line ends give the same pieces as LF",
@@ -150,14 +158,27 @@ TEST(ErrorExcerpt, LinesAroundTheEndsOfBlocks)
     }
 }
 
+// The same for an error past the end of line n: the piece is the LF that ends it.
+Expected pastTheEndOfTagLine(std::uint32_t n)
+{
+    Expected expected = aroundTagLine(n);
+    expected.before += expected.faulty;
+    expected.faulty = "\n";
+    expected.after.erase(0, 1);
+    return expected;
+}
+
 TEST(ErrorExcerpt, LargeFilesWithFewOrNoLineEnds)
 {
     const std::string longLine(100000, 'x');
     const Case large[] = {
         {"fewer than four line ends before the error: the text before starts at line 1",
          "<a>" + longLine + "\n<b>\n<c>\n", 3, 1, {"<a>" + longLine + "\r\n<b>\r\n", "<c>", "\n", 1, 4}},
-        {"a column beyond the end of its line in a large file reads to the end",
-         tagLines(17000), 10, 100, {"<t16998>\r\n<t16999>\r\n<t17000>\r\n", "\xB7", "", 16998, 17002}},
+        {"a column beyond the end of its line in a large file: the lines around that line",
+         tagLines(17000), 10, 100, pastTheEndOfTagLine(10)},
+        {"the same in a line beyond the first block", tagLines(17000), 16000, 100, pastTheEndOfTagLine(16000)},
+        {"the same with CR LF line ends", lvxtest::crlf(tagLines(17000)), 16000, 100,
+         pastTheEndOfTagLine(16000)},
         {"a line of two blocks before the error line", longLine + "\n" + tagLines(5), 4, 1,
          {longLine + "\r\n<t1>\r\n<t2>\r\n", "<t3>", "\n<t4>\r\n<t5>\r\n", 1, 7}},
         {"a mark before a large file is blanked", "\xEF\xBB\xBF" + tagLines(17000), 16000, 1,
@@ -184,6 +205,41 @@ TEST(ErrorExcerpt, StartsAtThePlaceTheCheckReports)
     EXPECT_EQ(excerpt.errorText, "46");
     EXPECT_EQ(excerpt.startLine, 2u);
     EXPECT_EQ(excerpt.endLine, 8u);
+}
+
+// Checks can report a column past the end of its line, counted on from the
+// start of a text or a tag that runs over a line break. The excerpt shows
+// that line with the piece beginning at its end, and the place stays as the
+// check reported it.
+TEST(ErrorExcerpt, ShowsTheReportedLineWhenItsColumnLiesPastItsEnd)
+{
+    const struct {
+        const char* reason;
+        std::string doc;
+        std::uint32_t line;
+        std::uint32_t column;
+        Expected expected;
+    } rows[] = {
+        {"a toto text cut short before a line break",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qarn>\n  <versionsNr>3.0</versionsNr>\n"
+         "  <wsArt>28</wsArt>\n  <schein>\n<totoTipp>1,2,\n</totoTipp>\n  </schein>\n</qarn>\n",
+         6, 16,
+         {"  <versionsNr>3.0</versionsNr>\r\n  <wsArt>28</wsArt>\r\n  <schein>\r\n<totoTipp>1,2,", "\n",
+          "</totoTipp>\r\n  </schein>\r\n</qarn>\r", 3, 10}},
+        {"a declaration split over two lines",
+         "<?xml version='1.0'\nencodin='UTF-8'?>\n<qarn>\n</qarn>\n", 1, 21,
+         {"<?xml version='1.0'", "\nencodin='UTF-8'?>", "\n<qarn>\r\n</qarn>\r", 1, 5}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const std::string path = lvxtest::writeFile("past-the-end.lvx", row.doc);
+        const lvxtest::Result result = lvxtest::checkName(path);
+        ASSERT_EQ(result.line, row.line);
+        ASSERT_EQ(result.column, row.column);
+        ErrorExcerpt excerpt(path);
+        excerpt.build(result.line, result.column);
+        expectPieces(excerpt, row.expected);
+    }
 }
 
 }  // namespace

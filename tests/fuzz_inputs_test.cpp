@@ -137,6 +137,19 @@ TEST(FuzzProperties, RefuseWrongExcerpts)
     }
 }
 
+// An excerpt that runs to the end of the file for a column past the end of
+// its line hides the reported line: a breach.
+TEST(FuzzProperties, RefuseAnExcerptThatLeavesTheReportedLine)
+{
+    const std::string file = "<a>\n<b>\n<c>\n<d>\n<e>\n";
+    ErrorExcerpt toTheEnd(lvxtest::writeFile("excerpt-past-the-end.lvx", file));
+    toTheEnd.textBefore = "<b>\r\n<c>\r\n<d>\r\n<e>\r\n";
+    toTheEnd.errorText = std::string(1, ErrorExcerpt::endOfFileMarker);
+    toTheEnd.startLine = 2;
+    toTheEnd.endLine = 6;
+    EXPECT_NE("", lvxfuzz::excerptProblems(file, 1, 9, toTheEnd));
+}
+
 // The excerpt's own rules are no breach: each excerpt below is right.
 TEST(FuzzProperties, AcceptTheExcerptsOwnRules)
 {
@@ -150,7 +163,8 @@ TEST(FuzzProperties, AcceptTheExcerptsOwnRules)
          "<qarn><versionsNr>3</versionsNr><wsArt>1\r", 1, 40, 1, 1},
         {"a piece cut after its third line", "<a\nb\nc\nd\ne\n", 1, 1, 1, 5},
         {"the blanked byte-order mark", "\xEF\xBB\xBF<qarn>x", 1, 10, 1, 2},
-        {"a place past the end of its line: the marker after the last line", "<a>\r\n<b>\n", 1, 9, 1, 4},
+        {"a place past the end of its line: the piece begins at that line's end", "<a>\r\n<b>\n", 1, 9, 1, 3},
+        {"a line that the file does not have: the marker after the last line", "<a>\r\n<b>\n", 5, 1, 1, 4},
         {"CR CR LF: the file's own CR before the LF, none added", "<a>\r\r\n<b>\r\r\nx", 3, 1, 1, 4},
     };
     for (const auto& row : rows) {

@@ -74,6 +74,18 @@ TEST(LayoutExcerpt, CountsTheRedRangeInTheUnitsOfItsPath)
         {"the end-of-file marker keeps the 8-bit path", excerptOf("<a>\r\n<b>", "\xB7", ""), false, 8, 9},
         {"a multi-byte character in the piece itself", excerptOf("<a>", "\xC3\xA4\xC3\xB6", "</a>"), true, 3, 5},
         {"a range that ends at the end of the text", excerptOf("ab", "c", ""), false, 2, 3},
+        // A check counts bytes, so its column can fall inside a character:
+        // the whole character is red, and the range ends with the piece.
+        {"the column on the second byte of an \"\xC3\xA4\" in the declaration",
+         excerptOf("<?xml version='1.0'\xC3", "\xA4ncoding='UTF-8'?>", "\r\n<qarn>"), true, 19, 37},
+        {"the column on the third byte of the euro sign", excerptOf("x\xE2\x82", "\xACy", "<z>"), true, 1, 3},
+        {"the column on the last byte of a four-byte character: its two units are red",
+         excerptOf("a\xF0\x9F\x98", "\x80" "b", ""), true, 1, 4},
+        {"a split character after another one counts from the right place",
+         excerptOf("\xC3\xBC\r\n\xC3", "\xA4", "x"), true, 3, 4},
+        {"a piece that ends inside a character takes all of it", excerptOf("a", "b\xC3", "\xA4" "c"), true, 1, 3},
+        {"an ill-formed byte is a character of its own: the range starts at it",
+         excerptOf("\xC3\xA4\xC0", "\x80" "b", ""), true, 2, 4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -82,6 +94,43 @@ TEST(LayoutExcerpt, CountsTheRedRangeInTheUnitsOfItsPath)
         EXPECT_EQ(layout.utf16, row.utf16);
         EXPECT_EQ(layout.redStart, row.start);
         EXPECT_EQ(layout.redEnd, row.end);
+    }
+}
+
+// The pieces as the faces that print them decode them: the same characters
+// as the excerpt view shows, each piece the characters that the view shows
+// in its place, the faulty piece the red ones.
+TEST(ExcerptPiecesAsUtf8, KeepsACharacterThatTheColumnSplitsWholeInTheFaultyPiece)
+{
+    const struct {
+        const char* reason;
+        ErrorExcerpt excerpt;
+        ExcerptPieces expected;
+    } rows[] = {
+        {"the column on the second byte of an \"\xC3\xA4\"",
+         excerptOf("<?xml version='1.0'\xC3", "\xA4ncoding='UTF-8'?>", "\r\n"),
+         {"<?xml version='1.0'", "\xC3\xA4ncoding='UTF-8'?>", "\r\n"}},
+        {"the column inside a four-byte character", excerptOf("a\xF0\x9F", "\x98\x80", "b"),
+         {"a", "\xF0\x9F\x98\x80", "b"}},
+        {"whole characters stay in their pieces", excerptOf("M\xC3\xBC", "46", "\xE2\x82\xAC"),
+         {"M\xC3\xBC", "46", "\xE2\x82\xAC"}},
+        {"ill-formed bytes become U+FFFD where they stand", excerptOf("\xC3\xA4\xC0", "\x80", ""),
+         {"\xC3\xA4\xEF\xBF\xBD", "\xEF\xBF\xBD", ""}},
+        {"not UTF-8: every byte a Windows-1252 character, nothing moves", excerptOf("M\xFC", "\xB7", ""),
+         {"M\xC3\xBC", "\xC2\xB7", ""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const ExcerptPieces pieces = excerptPiecesAsUtf8(row.excerpt);
+        EXPECT_EQ(pieces.before, row.expected.before);
+        EXPECT_EQ(pieces.faulty, row.expected.faulty);
+        EXPECT_EQ(pieces.after, row.expected.after);
+        // The view's red range covers exactly the faulty piece's characters.
+        const ExcerptLayout layout = layoutExcerpt(row.excerpt);
+        if (layout.utf16) {
+            EXPECT_EQ(layout.redStart, utf16FromUtf8(pieces.before).size());
+            EXPECT_EQ(layout.redEnd - layout.redStart, utf16FromUtf8(pieces.faulty).size());
+        }
     }
 }
 

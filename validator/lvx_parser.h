@@ -56,8 +56,9 @@ public:
     lvxParser(const lvxParser&) = delete;
     lvxParser& operator=(const lvxParser&) = delete;
 
-    // The name of the file to check, as the narrow file functions take it;
-    // one pair of enclosing double quotes is removed by parse().
+    // The name of the file to check: in UTF-8 on Windows, elsewhere the bytes
+    // that the file functions take; one pair of enclosing double quotes is
+    // removed by parse().
     std::string fileName;
 
     const std::string& parse();

@@ -17,8 +17,8 @@ namespace {
 bool isRegularFile(const std::string& name)
 {
 #ifdef _WIN32
-    // Windows has no FIFOs to block on, and fopen refuses directories itself;
-    // std::filesystem would also read the name in another code page than fopen.
+    // Windows has no FIFOs to block on, and opening refuses directories itself;
+    // std::filesystem would also read the name in the ANSI code page, not as UTF-8.
     (void)name;
     return true;
 #else
@@ -26,6 +26,40 @@ bool isRegularFile(const std::string& name)
     return std::filesystem::is_regular_file(std::filesystem::path(name), error);
 #endif
 }
+
+#ifdef _WIN32
+// The UTF-16 form of a name given in UTF-8, by bit pattern: a surrogate
+// without its partner, which a Windows name may hold, arrives in its
+// three-byte pattern and becomes that unit again. Bytes of no pattern become
+// U+FFFD, which names no file.
+std::wstring wideName(const std::string& name)
+{
+    std::wstring wide;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(name[k]); };
+    for (std::size_t i = 0; i < name.size();) {
+        const int following = utf8::followingBytes(byte(i));
+        bool whole = following >= 0 && i + static_cast<std::size_t>(following) < name.size();
+        char32_t c = following > 0 ? byte(i) & (0x3F >> following) : byte(i);
+        for (int k = 1; whole && k <= following; ++k) {
+            whole = utf8::isContinuation(byte(i + k));
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        if (!whole || c > 0x10FFFF) {
+            wide += L'\uFFFD';
+            ++i;
+            continue;
+        }
+        i += 1 + static_cast<std::size_t>(following);
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+    }
+    return wide;
+}
+#endif
 
 }  // namespace
 
@@ -39,7 +73,12 @@ bool TextReader::open(const std::string& name)
     close();
     if (!isRegularFile(name))
         return false;
+#ifdef _WIN32
+    // Names are UTF-8; only the wide open reaches every name that Windows has.
+    file = _wfopen(wideName(name).c_str(), L"rb");
+#else
     file = std::fopen(name.c_str(), "rb");
+#endif
     if (file == nullptr)
         return false;
     // Blocks go straight into our own buffer; the stream's buffer would be a second copy.

@@ -32,7 +32,8 @@ public:
 
     // Opens a regular file read-only in binary mode, without any sharing
     // restriction. Refuses directories, FIFOs and devices before opening them,
-    // since opening a FIFO for reading would block.
+    // since opening a FIFO for reading would block. On Windows the name is
+    // UTF-8; elsewhere its bytes are used as they are.
     bool open(const std::string& name);
     // Reads from memory that the caller keeps alive while the reader is open.
     void openMemory(const char* data, std::size_t size);

@@ -47,6 +47,7 @@ void createControls(HWND mainWindow)
     // Loading the library registers the "RICHEDIT" class; it stays loaded.
     LoadLibraryW(L"Riched32.dll");
     program.excerptView = makeControl(mainWindow, L"RICHEDIT", IDC_EXCERPT_VIEW, excerptViewStyle);
+    setExcerptTextLimit();
     setExcerptDefaultFormat();
     giveGutterTheExcerptFont();
 }

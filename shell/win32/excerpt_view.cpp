@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include "excerpt_scroll.h"
+#include "lvx_parser.h"
 #include "program_state.h"
 
 namespace {
@@ -69,4 +71,16 @@ void markRange(int start, int end)
     applyFormat(SCF_SELECTION, format);
     SendMessageW(program.excerptView, EM_SETSEL, static_cast<WPARAM>(-1), 0);
     SendMessageW(program.excerptView, EM_SCROLLCARET, 0, 0);
+    // The caret stands at the start of the range, and the control scrolls
+    // only until the caret reaches the edge: the range itself may lie beyond.
+    scrollRangeIntoView(start, end);
+}
+
+void setExcerptTextLimit()
+{
+    // Room for the excerpt of the largest file on one line: the file's bytes
+    // (a UTF-16 text has no more units than its UTF-8 form has bytes), the
+    // CRs added before its few line ends, "..." and the end-of-file marker.
+    constexpr LPARAM largestExcerpt = lvxParser::maxFileSize + 64;
+    SendMessageW(program.excerptView, EM_EXLIMITTEXT, 0, largestExcerpt);
 }

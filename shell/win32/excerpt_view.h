@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-// The character formats of the excerpt view (a rich-edit control).
+// The character formats and the text limit of the excerpt view (a rich-edit
+// control).
 
 // The view's default format: the face "Courier New", size and colour as the
 // control has them.
@@ -17,5 +18,9 @@ HFONT makeExcerptFont();
 void resetExcerptColour();
 
 // Colours the characters [start, end) red, leaves nothing selected and
-// scrolls the caret into view.
+// scrolls the caret and the range into view.
 void markRange(int start, int end);
+
+// A rich-edit control holds 32,767 characters unless told otherwise; the
+// view takes the excerpt of the largest file on one line whole.
+void setExcerptTextLimit();

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "controls.h"
+#include "drop_files.h"
 #include "program_state.h"
 #include "resource.h"
 #include "run_check.h"
@@ -17,6 +18,8 @@ LRESULT onCreate(HWND window)
     // The start-up check below runs before CreateWindowExW has returned.
     program.mainWindow = window;
     createControls(window);
+    program.focusedControl = program.nameField;
+    DragAcceptFiles(window, TRUE);
     if (program.commandLine[0] != L'\0') {
         // Quotes stay in the field; the validator and the excerpt remove them.
         SetWindowTextW(program.nameField, program.commandLine);
@@ -29,6 +32,28 @@ LRESULT onCreate(HWND window)
 LRESULT onSize(LPARAM lParam)
 {
     layoutControls(LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+// Like a dialog box, the window gives the keyboard focus back to the control
+// that had it when the window was left, at first the name field: a name can
+// be typed as soon as the window opens. DefWindowProcW would give the focus
+// to the window itself.
+LRESULT onActivate(HWND window, WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus == window || IsChild(window, focus))
+            program.focusedControl = focus;
+    } else if (!IsIconic(window)) {
+        SetFocus(program.focusedControl);
+    }
+    return 0;
+}
+
+LRESULT onDropFiles(WPARAM wParam)
+{
+    checkDroppedFile(reinterpret_cast<HDROP>(wParam));
     return 0;
 }
 
@@ -76,12 +101,16 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return onCreate(window);
     case WM_SIZE:
         return onSize(lParam);
+    case WM_ACTIVATE:
+        return onActivate(window, wParam);
     case WM_PAINT:
         return onPaint(window);
     case WM_KEYUP:
         return onKeyUp(wParam);
     case WM_COMMAND:
         return onCommand(window, wParam, lParam);
+    case WM_DROPFILES:
+        return onDropFiles(wParam);
     case WM_DESTROY:
         return onDestroy();
     default:

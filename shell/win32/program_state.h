@@ -23,9 +23,13 @@ struct ProgramState {
 
     // The open-file dialog's name: a path of up to 260 characters and its NUL.
     wchar_t chosenFile[MAX_PATH + 1] = {};
+
+    // The control that had the keyboard focus when the window was last left,
+    // to be given it back; the name field when the window is made.
+    HWND focusedControl = nullptr;
 };
 
 extern ProgramState program;
 
-// The name field's text as 8-bit ANSI text, at most 260 bytes.
-constexpr int fileNameBytes = MAX_PATH + 1;
+// The name field's text as a check reads it: at most 260 characters and its NUL.
+constexpr int fileNameChars = MAX_PATH + 1;

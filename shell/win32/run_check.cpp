@@ -8,6 +8,7 @@
 #include "result_display.h"
 #include "show_result.h"
 #include "to_wide.h"
+#include "utf8_name.h"
 
 namespace {
 
@@ -24,17 +25,17 @@ void clearAndRepaint(HWND control, const wchar_t* text)
 
 }  // namespace
 
-std::string readNameField()
+std::wstring readNameField()
 {
-    char name[fileNameBytes] = {};
-    GetWindowTextA(program.nameField, name, fileNameBytes);
+    wchar_t name[fileNameChars] = {};
+    GetWindowTextW(program.nameField, name, fileNameChars);
     return name;
 }
 
-std::string baseName(const std::string& fileName)
+std::wstring baseName(const std::wstring& fileName)
 {
-    const std::size_t slash = fileName.rfind('\\');
-    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const std::size_t slash = fileName.rfind(L'\\');
+    return slash == std::wstring::npos ? fileName : fileName.substr(slash + 1);
 }
 
 void runCheck()
@@ -47,10 +48,13 @@ void runCheck()
     clearAndRepaint(program.excerptView, toWide(progressText));
     clearAndRepaint(program.gutter, L"");
     SetWindowTextW(program.messageField, L"");
-    const std::string name = readNameField();
-    SetWindowTextA(program.mainWindow, ("Quorvel - " + baseName(name)).c_str());
+    // Read as UTF-16 and handed on as UTF-8, so that a name of any script
+    // reaches its file, not only one of the ANSI code page.
+    const std::wstring typed = readNameField();
+    SetWindowTextW(program.mainWindow, (L"Quorvel - " + baseName(typed)).c_str());
     UpdateWindow(program.messageField);
 
+    const std::string name = utf8Name(typed);
     parser.fileName = name;
     parser.parse();
     showResult(parser.result(), name);

@@ -99,6 +99,12 @@ const ImmediateCheck immediateChecks[] = {
          PostMessageW(window.handle(), WM_KEYUP, VK_F5, 0xC03F0001);
          window.processQueue();
      }},
+    {"F5 released in the name field, where the window opens with the focus",
+     [](const MainWindow& window) {
+         SetFocus(program.nameField);
+         PostMessageW(program.nameField, WM_KEYUP, VK_F5, 0xC03F0001);
+         window.processQueue();
+     }},
 };
 
 TEST(Commands, EnterAndF5CheckAtOnceAndNeverAskForAFile)

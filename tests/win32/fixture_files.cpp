@@ -11,8 +11,9 @@ namespace fixtures {
 namespace {
 
 std::vector<std::wstring> written;
+std::vector<std::wstring> folders;
 
-std::wstring folder()
+std::wstring root()
 {
     static const std::wstring path = [] {
         wchar_t temp[MAX_PATH];
@@ -28,21 +29,37 @@ std::wstring folder()
 
 std::wstring write(const std::string& fileName, const std::string& bytes)
 {
-    const std::wstring path = folder() + std::wstring(fileName.begin(), fileName.end());
+    return write(std::wstring(fileName.begin(), fileName.end()), bytes);
+}
+
+std::wstring write(const std::wstring& name, const std::string& bytes)
+{
+    const std::size_t slash = name.rfind(L'\\');
+    if (slash != std::wstring::npos)
+        folder(name.substr(0, slash));
+    const std::wstring path = root() + name;
     FILE* file = _wfopen(path.c_str(), L"wb");
     if (file == nullptr)
-        throw std::runtime_error("cannot write " + fileName);
+        throw std::runtime_error("cannot write " + utf8(name));
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     written.push_back(path);
     return path;
 }
 
-std::string narrow(const std::wstring& path)
+std::wstring folder(const std::wstring& name)
 {
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    const std::wstring path = root() + name;
+    if (CreateDirectoryW(path.c_str(), nullptr))
+        folders.push_back(path);
+    return path;
+}
+
+std::string utf8(const std::wstring& path)
+{
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, &text[0], bytes, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, path.c_str(), -1, &text[0], bytes, nullptr, nullptr);
     text.pop_back();
     return text;
 }
@@ -52,7 +69,10 @@ void removeAll()
     for (const std::wstring& path : written)
         DeleteFileW(path.c_str());
     written.clear();
-    RemoveDirectoryW(folder().c_str());
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        RemoveDirectoryW(folder->c_str());
+    folders.clear();
+    RemoveDirectoryW(root().c_str());
 }
 
 const char correctLotto[] =

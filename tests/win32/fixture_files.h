@@ -8,9 +8,15 @@ namespace fixtures {
 
 // Writes the bytes as they are (binary) and returns the file's full path.
 std::wstring write(const std::string& fileName, const std::string& bytes);
+// The same for a name of any script, in a folder of its own when the name
+// holds one ("Łódź\\tipp.lvx"); the folder is made when missing.
+std::wstring write(const std::wstring& name, const std::string& bytes);
 
-// The same path as 8-bit text, as the name field hands it to the validator.
-std::string narrow(const std::wstring& path);
+// A folder in the fixture folder, made when missing; returns its full path.
+std::wstring folder(const std::wstring& name);
+
+// A path in UTF-8, as a check hands it to the validator.
+std::string utf8(const std::wstring& path);
 
 void removeAll();
 

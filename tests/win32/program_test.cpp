@@ -128,4 +128,31 @@ TEST(Program, ShowsTheStartupCheckAndEndsWithZero)
     }
 }
 
+// The name goes from the command line to the validator as UTF-16 and UTF-8,
+// never through the ANSI code page, which has none of these letters; and the
+// program opens ready to type, the focus in the name field.
+TEST(Program, ChecksANameOfAnyScriptAndWaitsInTheNameField)
+{
+    const std::wstring path = fixtures::write(L"Łódź-Тест\\fehler-\U0001F600.lvx", fixtures::numberTooLarge);
+    RunningProgram program(L"\"" + path + L"\"");
+    ASSERT_TRUE(program.started) << "Quorvel.exe did not start";
+    const HWND window = program.mainWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(L"Quorvel - fehler-\U0001F600.lvx\"", textAcross(window));
+    const std::vector<HWND> controls = childrenOf(window);
+    ASSERT_EQ(6u, controls.size());
+    EXPECT_EQ(L"Die Datei enthält in der Zeile 14, Spalte 37 Inhalte, die nicht der aktuellen "
+              L"XML-Schnittstellenbeschreibung entsprechen.",
+              textAcross(controls[3]));
+    EXPECT_EQ(L"11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", textAcross(controls[4]));
+
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ASSERT_TRUE(GetGUIThreadInfo(program.process.dwThreadId, &thread));
+    EXPECT_EQ(controls[1], thread.hwndFocus);
+
+    PostMessageW(window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(0u, program.exitCode());
+}
+
 }  // namespace

@@ -103,7 +103,7 @@ TEST(Result, ExcerptWithAByte0xFCGoesThroughThe8BitPath)
     std::string changed = fixtures::customerNumberWithUmlautAbove;
     changed.replace(changed.find("\xC3\xBC"), 2, "\xFC");
     const std::wstring path = fixtures::write("ansi.lvx", changed);
-    const std::string name = fixtures::narrow(path);
+    const std::string name = fixtures::utf8(path);
     window.typeName(path);
 
     lvxParser parser;
@@ -135,6 +135,38 @@ TEST(Result, ErrorAtTheEndOfTheInputShowsTheEndOfFileMarkerInRed)
               shown);
     expectRed(shown, L"\u00B7", shown.size() - 1);
     EXPECT_EQ(L"1\r\n2\r\n3\r\n4\r\n", gutter());
+}
+
+// A check counts bytes, so its column can fall on the second byte of an "ä":
+// the whole "ä" is red, and the red ends with the faulty piece.
+TEST(Result, AColumnInsideACharacterColoursTheWholeCharacter)
+{
+    MainWindow window;
+    check(window, fixtures::write("zeichen-geteilt.lvx",
+                                  "<?xml version='1.0'\xC3\xA4ncoding='UTF-8'?>\n<qarn>\n</qarn>\n"));
+    EXPECT_EQ(L"Die Datei enthält in der Zeile 1, Spalte 21" + contentMessageTail, messageField());
+    const std::wstring shown = excerptView();
+    // The tag ends its line: the text after it begins with the bare LF.
+    EXPECT_EQ(L"<?xml version='1.0'äncoding='UTF-8'?>\n<qarn>\r\n</qarn>\r\n", shown);
+    expectRed(shown, L"äncoding='UTF-8'?>", shown.find(L'ä'));
+}
+
+// A column past the end of its line: the excerpt shows that line, and the
+// faulty piece begins at its end.
+TEST(Result, AColumnPastTheEndOfItsLineShowsThatLine)
+{
+    MainWindow window;
+    check(window, fixtures::write("toto-zu-kurz.lvx",
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qarn>\n  <versionsNr>3.0</versionsNr>\n"
+                                  "  <wsArt>28</wsArt>\n  <schein>\n<totoTipp>1,2,\n</totoTipp>\n  </schein>\n"
+                                  "</qarn>\n<!-- 10 -->\n<!-- 11 -->\n"));
+    EXPECT_EQ(L"Die Datei enthält in der Zeile 6, Spalte 16" + contentMessageTail, messageField());
+    EXPECT_EQ(L"3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n", gutter());
+    const std::wstring shown = excerptView();
+    EXPECT_EQ(0u, shown.find(L"  <versionsNr>3.0</versionsNr>\r\n")) << "line 3 first";
+    const std::size_t lineEnd = shown.find(L"<totoTipp>1,2,") + 14;
+    ASSERT_LT(lineEnd, shown.size());
+    expectRed(shown, shown.substr(lineEnd, 1), lineEnd);
 }
 
 TEST(Result, ErrorWithoutAPlaceFillsOnlyTheMessageField)

@@ -45,7 +45,7 @@ TEST(TipFile, AnotherProgramMayWriteItWhileTheCheckHoldsIt)
 {
     const std::wstring path = fixtures::write("held.lvx", fixtures::correctLotto);
     TextReader reader;
-    ASSERT_TRUE(reader.open(fixtures::narrow(path)));
+    ASSERT_TRUE(reader.open(fixtures::utf8(path)));
     ASSERT_GE(reader.peek(), 0) << "the reader has the file open and has read from it";
 
     // A writer that lets others only read gets the file only when every
@@ -71,10 +71,10 @@ TEST(TipFile, ACheckAndItsExcerptLeaveTheFileAsItWas)
     ASSERT_FALSE(before.empty());
 
     lvxParser parser;
-    parser.fileName = fixtures::narrow(path);
+    parser.fileName = fixtures::utf8(path);
     parser.parse();
     ASSERT_EQ(parser.errorLine(), 14u);
-    ErrorExcerpt excerpt(fixtures::narrow(path));
+    ErrorExcerpt excerpt(fixtures::utf8(path));
     excerpt.build(parser.errorLine(), parser.errorColumn());
     EXPECT_EQ(excerpt.errorText, "46");
 

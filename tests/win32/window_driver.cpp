@@ -111,22 +111,37 @@ std::wstring excerptView()
     return textOf(program.excerptView);
 }
 
+namespace {
+
+bool selectedIsRed(int position)
+{
+    SendMessageW(program.excerptView, EM_SETSEL, position, position + 1);
+    CHARFORMATW format{};
+    format.cbSize = sizeof format;
+    SendMessageW(program.excerptView, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return (format.dwEffects & CFE_AUTOCOLOR) == 0 && format.crTextColor == RGB(255, 0, 0);
+}
+
+}  // namespace
+
 RedText redText()
 {
-    const HWND view = program.excerptView;
-    const std::wstring text = textOf(view);
+    const std::wstring text = textOf(program.excerptView);
     RedText red;
     for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-        SendMessageW(view, EM_SETSEL, i, i + 1);
-        CHARFORMATW format{};
-        format.cbSize = sizeof format;
-        SendMessageW(view, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-        if ((format.dwEffects & CFE_AUTOCOLOR) == 0 && format.crTextColor == RGB(255, 0, 0)) {
+        if (selectedIsRed(i)) {
             red.positions.push_back(i);
             red.text += text[static_cast<std::size_t>(i)];
         }
     }
-    SendMessageW(view, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(program.excerptView, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    return red;
+}
+
+bool isRed(int position)
+{
+    const bool red = selectedIsRed(position);
+    SendMessageW(program.excerptView, EM_SETSEL, static_cast<WPARAM>(-1), 0);
     return red;
 }
 

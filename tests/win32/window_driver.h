@@ -57,6 +57,9 @@ struct RedText {
     std::wstring text;
 };
 RedText redText();
+// Whether one character of the excerpt view is red; for texts too long to
+// look at character by character.
+bool isRed(int position);
 
 // A control's rectangle in the main window's client coordinates.
 RECT placeOf(HWND control);
