@@ -8,12 +8,12 @@ namespace {
 
 std::string jsonExcerpt(const ErrorExcerpt& excerpt)
 {
-    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
+    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
     std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
     out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(excerptPieceAsUtf8(excerpt.textBefore, asUtf8));
-    out += ", \"errorText\": " + jsonString(excerptPieceAsUtf8(excerpt.errorText, asUtf8));
-    out += ", \"textAfter\": " + jsonString(excerptPieceAsUtf8(excerpt.textAfter, asUtf8));
+    out += ", \"textBefore\": " + jsonString(pieces.before);
+    out += ", \"errorText\": " + jsonString(pieces.faulty);
+    out += ", \"textAfter\": " + jsonString(pieces.after);
     return out + "}";
 }
 

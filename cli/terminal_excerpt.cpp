@@ -244,11 +244,11 @@ std::string markerLine(Mark mark, Window window, bool color)
 
 std::string renderExcerpt(const ErrorExcerpt& excerpt, bool color, std::size_t width)
 {
-    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
+    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
     LineCollector collector;
-    collector.add(excerptPieceAsUtf8(excerpt.textBefore, asUtf8), LineCollector::Piece::before);
-    collector.add(excerptPieceAsUtf8(excerpt.errorText, asUtf8), LineCollector::Piece::faulty);
-    collector.add(excerptPieceAsUtf8(excerpt.textAfter, asUtf8), LineCollector::Piece::after);
+    collector.add(pieces.before, LineCollector::Piece::before);
+    collector.add(pieces.faulty, LineCollector::Piece::faulty);
+    collector.add(pieces.after, LineCollector::Piece::after);
     const std::vector<Line> lines = collector.finish();
 
     const std::size_t gutterWidth = std::to_string(excerpt.startLine + lines.size() - 1).size();
