@@ -6,9 +6,9 @@
 
 namespace {
 
-// The label of a hint, coloured as GCC and clang colour a "note".
+// The label of a hint, coloured as clang colours a "note".
 constexpr char hintLabel[] = "Hinweis:";
-constexpr char noteColor[] = "\x1b[1;36m";
+constexpr char noteColor[] = "\x1b[0;1;30m";
 constexpr char plain[] = "\x1b[0m";
 
 std::string counted(std::size_t count, const char* one, const char* several)

@@ -129,7 +129,7 @@ TEST(CliFormats, TheHintFollowsWhenThereIsOne)
             EXPECT_EQ(text.substr(text.size() - std::min(text.size(), line.size())), line) << "the last line";
             EXPECT_NE(gnu.find(example(file) + place + ": note: " + result.hint + "\n"), std::string::npos) << gnu;
             const std::string coloured = quorvel({"--color=always", example(file)}).out;
-            EXPECT_NE(coloured.find("\x1b[1;36mHinweis:\x1b[0m " + result.hint), std::string::npos);
+            EXPECT_NE(coloured.find("\x1b[0;1;30mHinweis:\x1b[0m " + result.hint), std::string::npos);
         }
     }
 }
