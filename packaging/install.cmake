@@ -34,6 +34,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/validator/lvx_parser.h
   ${PROJECT_SOURCE_DIR}/validator/text_reader.h
   ${PROJECT_SOURCE_DIR}/validator/messages.h
+  ${PROJECT_SOURCE_DIR}/validator/error_codes.h
   ${PROJECT_SOURCE_DIR}/validator/file_name.h
   ${PROJECT_SOURCE_DIR}/validator/utf8.h
   ${PROJECT_SOURCE_DIR}/shell/error_excerpt.h

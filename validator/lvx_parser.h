@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "hints.h"
 #include "text_reader.h"
+
+namespace lvxHints {
+struct NumberList;
+enum class MissingFilterCode;
+}  // namespace lvxHints
 
 // Checks one tip file against the interface description and stops at the
 // first deviation. One object checks one file:
