@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -345,32 +343,16 @@ void checkUnreadableFile(Codes& produced)
         return;
     }
     std::filesystem::permissions(tempDir(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
-    int results[2];
-    ASSERT_EQ(0, pipe(results));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(results[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(3);
+    const std::optional<std::string> report = asNobody([&] {
         const Result result = checkName(locked);
-        const std::string report = result.code + "\n" + result.hint;
-        _exit(write(results[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4);
-    }
-    close(results[1]);
-    std::string report;
-    char block[4096];
-    for (ssize_t n; (n = read(results[0], block, sizeof block)) > 0;)
-        report.append(block, static_cast<std::size_t>(n));
-    close(results[0]);
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    const std::size_t lineEnd = report.find('\n');
+        return result.code + "\n" + result.hint;
+    });
+    ASSERT_TRUE(report.has_value()) << "root could not give up its rights";
+    const std::size_t lineEnd = report->find('\n');
     ASSERT_NE(std::string::npos, lineEnd);
     Result result;
-    result.code = report.substr(0, lineEnd);
-    result.hint = report.substr(lineEnd + 1);
+    result.code = report->substr(0, lineEnd);
+    result.hint = report->substr(lineEnd + 1);
     expectReason(result, lvxCodes::fileNotReadable, {"Zugriffsrechte"}, produced);
 }
 

@@ -4,7 +4,6 @@
 // bounded memory. And the tip file itself is never touched: same bytes, same
 // times, opened for reading only, with no lock that keeps others out.
 #include <fcntl.h>
-#include <grp.h>
 #include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -251,45 +250,26 @@ TEST(HostileFiles, FileWithoutReadPermission)
         EXPECT_EQ(emptyExcerpt, excerptOf(locked, faultyLottoPlace().line, faultyLottoPlace().column));
         return;
     }
-    int results[2];
-    ASSERT_EQ(0, pipe(results));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(results[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(3);
-        // What the unprivileged user reads: the readable file's place, and the
-        // message and excerpt of the locked one, one per line.
-        std::string report;
+    // What the unprivileged user reads: the readable file's place, and the
+    // message and excerpt of the locked one, one per line.
+    const std::optional<std::string> report = lvxtest::asNobody([&] {
+        std::string said;
         lvxParser first;
         first.fileName = readable;
         first.parse();
-        report += std::to_string(first.errorLine()) + "," + std::to_string(first.errorColumn()) + "\n";
+        said += std::to_string(first.errorLine()) + "," + std::to_string(first.errorColumn()) + "\n";
         lvxParser second;
         second.fileName = locked;
         second.parse();
-        report += second.errorMessage() + "\n";
+        said += second.errorMessage() + "\n";
         ErrorExcerpt excerpt(locked);
         excerpt.build(4, 35);
-        report += excerpt.textBefore + excerpt.errorText + excerpt.textAfter + "|" +
-                  std::to_string(excerpt.startLine) + "," + std::to_string(excerpt.endLine) + "\n";
-        const bool written = write(results[1], report.data(), report.size()) ==
-                             static_cast<ssize_t>(report.size());
-        _exit(written ? 0 : 4);
-    }
-    close(results[1]);
-    std::string report;
-    char block[4096];
-    for (ssize_t n; (n = read(results[0], block, sizeof block)) > 0;)
-        report.append(block, static_cast<std::size_t>(n));
-    close(results[0]);
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        return said + excerpt.textBefore + excerpt.errorText + excerpt.textAfter + "|" +
+               std::to_string(excerpt.startLine) + "," + std::to_string(excerpt.endLine) + "\n";
+    });
+    if (!report)
         GTEST_SKIP() << "running as root, and root cannot give up its rights here";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ("4,35\n" + text::open + "\n|1,1\n", report)
+    EXPECT_EQ("4,35\n" + text::open + "\n|1,1\n", *report)
         << "the readable file proves the child reaches the folder; the locked one is refused "
            "and its excerpt stays empty";
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +257,37 @@ std::string repeat(const std::string& piece, int times)
     for (int i = 0; i < times; ++i)
         all += piece;
     return all;
+}
+
+std::optional<std::string> asNobody(const std::function<std::string()>& task)
+{
+    int results[2];
+    if (pipe(results) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("no child process");
+    if (child == 0) {
+        close(results[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        const std::string report = task();
+        _exit(write(results[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4);
+    }
+    close(results[1]);
+    std::string report;
+    char block[4096];
+    for (ssize_t n; (n = read(results[0], block, sizeof block)) > 0;)
+        report.append(block, static_cast<std::size_t>(n));
+    close(results[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        throw std::runtime_error("the child process did not end");
+    if (WEXITSTATUS(status) == 3)
+        return std::nullopt;
+    if (WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the child process could not report");
+    return report;
 }
 
 std::string crlf(const std::string& lfText)

@@ -8,6 +8,8 @@
 // being taken from the validator: the tests pin the texts the users see.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -101,6 +103,11 @@ extern const std::string goodStars;     // 02,11
 extern const std::string smallestLotto;
 
 std::string repeat(const std::string& piece, int times);
+
+// Runs task in a child process that has given up root's rights (user and group
+// nobody) and returns what it returned; empty when the rights could not be
+// given up. For files that root may read although nobody else may.
+std::optional<std::string> asNobody(const std::function<std::string()>& task);
 std::string crlf(const std::string& lfText);  // every LF becomes CR LF
 
 }  // namespace lvxtest

@@ -18,6 +18,15 @@ lvxParser::Error lvxParser::positionError(const char* text, std::uint32_t line, 
     return Error(std::move(message), line, column);
 }
 
+// A failure found before the document is read: stored as it is, without a place.
+lvxParser::Error lvxParser::refusal(const char* text, const char* code, std::string hint)
+{
+    Error error(text);
+    error.code = code;
+    error.hint = std::move(hint);
+    return error;
+}
+
 void lvxParser::failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
                        std::uint32_t extraColumns) const
 {

@@ -24,14 +24,6 @@ fs::path pathOf(const std::string& name)
 #endif
 }
 
-lvxParser::Error refusal(const char* text, const char* code, std::string hint)
-{
-    lvxParser::Error error(text);
-    error.code = code;
-    error.hint = std::move(hint);
-    return error;
-}
-
 }  // namespace
 
 lvxParser::Error lvxParser::openFailure() const

@@ -13,19 +13,6 @@ std::string str(std::uint64_t number)
     return std::to_string(number);
 }
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The text shown inside a sentence: control characters as the symbols of the
 // Control Pictures block, so that a hint stays on one line.
@@ -43,9 +30,9 @@ std::string shown(std::string_view text, std::size_t maxCharacters)
         if (!sequence.well)
             out += "\xEF\xBF\xBD";  // U+FFFD
         else if (byte < 0x20)
-            appendUtf8(out, 0x2400 + byte);
+            utf8::append(out, 0x2400 + byte);
         else if (byte == 0x7F)
-            appendUtf8(out, 0x2421);
+            utf8::append(out, 0x2421);
         else
             out.append(text.substr(i, sequence.length));
         i += sequence.length;

@@ -111,6 +111,7 @@ private:
     Place placeOf(std::uint64_t offset);
     Error resultOf(const Failure& failure);
     Error errorOf(const Failure& failure);
+    static Error refusal(const char* text, const char* code, std::string hint);
 
     // What the file itself tells about a failure, read again (file_diagnosis.cpp)
     Error openFailure() const;

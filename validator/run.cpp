@@ -49,18 +49,6 @@ void lvxParser::reset()
     file.close();
 }
 
-namespace {
-
-lvxParser::Error refusal(const char* text, const char* code, std::string hint)
-{
-    lvxParser::Error error(text);
-    error.code = code;
-    error.hint = std::move(hint);
-    return error;
-}
-
-}  // namespace
-
 bool lvxParser::acceptFileName()
 {
     if (fileName.empty()) {
