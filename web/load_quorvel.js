@@ -1,0 +1,101 @@
+// The module's own interface, appended to Emscripten's loader: one ES module
+// for the page and for Node alike.
+//
+//     import { loadQuorvel } from './quorvel.mjs';
+//     const quorvel = await loadQuorvel();
+//     const result = quorvel.check(bytes);   // bytes: a Uint8Array
+//
+// A result is {ok, message, line, column, code, hint, excerpt}, the values of
+// the native checker's --json; excerpt is {startLine, endLine, textBefore,
+// errorText, textAfter} for an error with a place, and null otherwise. The
+// name rules do not apply to check(); checkName() judges a name on its own.
+
+const wasmUrl = new URL('quorvel.wasm', import.meta.url);
+
+// The loader would fetch the .wasm itself, but fetch() cannot read a file: URL
+// under Node, and a server that sends another MIME type spoils the streamed
+// compile in a browser: the bytes are read here and handed in.
+async function wasmBytes() {
+    if (wasmUrl.protocol === 'file:') {
+        const { readFile } = await import('node:fs/promises');
+        return readFile(wasmUrl);
+    }
+    const response = await fetch(wasmUrl, { credentials: 'same-origin' });
+    if (!response.ok)
+        throw new Error(`${wasmUrl}: ${response.status} ${response.statusText}`);
+    return new Uint8Array(await response.arrayBuffer());
+}
+
+// options.wasmBinary: the bytes of quorvel.wasm, when the caller has them.
+export async function loadQuorvel(options = {}) {
+    const wasmBinary = options.wasmBinary ?? await wasmBytes();
+    const module = await createQuorvelModule({ wasmBinary, print() {}, printErr() {} });
+
+    // Every text the checker hands out is the caller's to free.
+    const takeJson = (pointer) => {
+        if (pointer === 0)
+            throw new RangeError('Quorvel: out of memory');
+        try {
+            return JSON.parse(module.UTF8ToString(pointer));
+        } finally {
+            module._free(pointer);
+        }
+    };
+    const texts = takeJson(module._quorvelTexts());
+
+    function check(bytes) {
+        if (!(bytes instanceof Uint8Array))
+            throw new TypeError('Quorvel: check() takes a Uint8Array');
+        // A file above the size limit is refused unread: one byte past the
+        // limit tells the checker all it needs, whatever the file's size.
+        const input = bytes.subarray(0, texts.maxFileSize + 1);
+        const data = module._malloc(Math.max(input.length, 1));
+        if (data === 0)
+            throw new RangeError('Quorvel: out of memory');
+        try {
+            module.HEAPU8.set(input, data);
+            return takeJson(module._quorvelCheck(data, input.length));
+        } finally {
+            module._free(data);
+        }
+    }
+
+    // null when the name passes the validator's rule for names, otherwise the
+    // validator's result for the name.
+    function checkName(name) {
+        const size = module.lengthBytesUTF8(String(name)) + 1;
+        const text = module._malloc(size);
+        if (text === 0)
+            throw new RangeError('Quorvel: out of memory');
+        try {
+            module.stringToUTF8(String(name), text, size);
+            return takeJson(module._quorvelCheckName(text));
+        } finally {
+            module._free(text);
+        }
+    }
+
+    // A File or Blob with a name, as a browser's file chooser or a drop gives
+    // it: the name first, then the bytes up to just past the size limit. A
+    // file that cannot be read gets the validator's message for that.
+    async function checkFile(file) {
+        const refusedName = checkName(file.name);
+        if (refusedName !== null)
+            return refusedName;
+        let bytes;
+        try {
+            bytes = new Uint8Array(await file.slice(0, texts.maxFileSize + 1).arrayBuffer());
+        } catch {
+            return { ok: false, message: texts.open, line: 0, column: 0, code: '', hint: '', excerpt: null };
+        }
+        return check(bytes);
+    }
+
+    return Object.freeze({
+        check,
+        checkName,
+        checkFile,
+        progressText: texts.progress,
+        maxFileSize: texts.maxFileSize,
+    });
+}

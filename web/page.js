@@ -1,0 +1,130 @@
+// The page: a file chosen or dropped is checked by the module, and the result
+// shown as the desktop window shows it. Every check starts from empty fields,
+// and nothing is kept between checks.
+import { loadQuorvel } from './quorvel.mjs';
+
+const checker = loadQuorvel();
+
+const fileInput = document.getElementById('file');
+const checkedFile = document.getElementById('checked-file');
+const message = document.getElementById('message');
+const hint = document.getElementById('hint');
+const progress = document.getElementById('progress');
+const excerpt = document.getElementById('excerpt');
+const excerptCaption = document.getElementById('excerpt-caption');
+const gutter = document.getElementById('gutter');
+const textBefore = document.getElementById('text-before');
+const errorText = document.getElementById('error-text');
+const textAfter = document.getElementById('text-after');
+const dropTarget = document.getElementById('drop-target');
+
+const pageTitle = 'Quorvel';
+
+// Only the latest check shows its result: a large file read slowly must not
+// overwrite the answer for a file chosen after it.
+let latestCheck = 0;
+
+function clearFields() {
+    checkedFile.hidden = true;
+    checkedFile.textContent = '';
+    message.textContent = '';
+    hint.hidden = true;
+    hint.textContent = '';
+    excerpt.hidden = true;
+    excerptCaption.textContent = '';
+    gutter.textContent = '';
+    textBefore.textContent = '';
+    errorText.textContent = '';
+    textAfter.textContent = '';
+}
+
+// The pieces end their lines in CR LF, as the desktop's text control wants
+// them. Only LF breaks a line here, and the excerpt counts a lone CR as a line
+// break only inside the faulty piece: elsewhere it stays, and takes no line.
+const withLfBreaks = (text) => text.replaceAll('\r\n', '\n');
+const withAllBreaks = (text) => text.replace(/\r\n?/g, '\n');
+
+function lineNumbers(startLine, endLine) {
+    const numbers = [];
+    for (let n = startLine; n < endLine; ++n)
+        numbers.push(String(n));
+    return numbers.join('\n');
+}
+
+function showExcerpt(pieces) {
+    gutter.textContent = lineNumbers(pieces.startLine, pieces.endLine);
+    textBefore.textContent = withLfBreaks(pieces.textBefore);
+    errorText.textContent = withAllBreaks(pieces.errorText);
+    textAfter.textContent = withLfBreaks(pieces.textAfter);
+    const lastLine = Math.max(pieces.startLine, pieces.endLine - 1);
+    excerptCaption.textContent = `Auszug aus der Datei, Zeile ${pieces.startLine} bis ${lastLine}; der fehlerhafte Teil ist rot und unterstrichen.`;
+    excerpt.hidden = false;
+}
+
+function showResult(name, result) {
+    progress.hidden = true;
+    checkedFile.textContent = name;
+    checkedFile.hidden = false;
+    message.textContent = result.message;
+    hint.textContent = result.hint;
+    hint.hidden = result.hint === '';
+    if (result.excerpt)
+        showExcerpt(result.excerpt);
+}
+
+async function checkFile(file) {
+    const thisCheck = ++latestCheck;
+    document.title = `${pageTitle} - ${file.name}`;
+    clearFields();
+    let result;
+    try {
+        const quorvel = await checker;
+        if (thisCheck !== latestCheck)
+            return;
+        progress.textContent = quorvel.progressText;
+        progress.hidden = false;
+        result = await quorvel.checkFile(file);
+    } catch (error) {
+        console.error(error);
+        result = { message: 'Die Prüfung konnte in diesem Browser nicht gestartet werden.', hint: '', excerpt: null };
+    }
+    if (thisCheck === latestCheck)
+        showResult(file.name, result);
+}
+
+fileInput.addEventListener('change', () => {
+    const file = fileInput.files[0];
+    // Emptied, so that choosing the same file again, after correcting it,
+    // checks it again; the checked file's name is shown with the result.
+    fileInput.value = '';
+    if (file)
+        checkFile(file);
+});
+
+// The whole window takes a dropped file; without this the browser would open
+// the file in place of the page.
+const carriesFiles = (event) => event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+
+window.addEventListener('dragover', (event) => {
+    if (!carriesFiles(event))
+        return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    dropTarget.hidden = false;
+});
+
+window.addEventListener('dragleave', (event) => {
+    // Leaving the window, not moving from one element to another.
+    if (event.relatedTarget === null)
+        dropTarget.hidden = true;
+});
+
+window.addEventListener('drop', (event) => {
+    if (!carriesFiles(event))
+        return;
+    event.preventDefault();
+    dropTarget.hidden = true;
+    const file = event.dataTransfer.files[0];
+    if (file)
+        checkFile(file);
+});

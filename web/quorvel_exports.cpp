@@ -1,0 +1,100 @@
+// What the page's module calls in the checker: the bytes of a chosen file go
+// through the same validator and excerpt as the command-line checker's and
+// come back as the same JSON, so that both faces answer alike to the byte.
+// Every text handed out is owned by the caller, who frees it with free().
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <emscripten/emscripten.h>
+
+#include "error_excerpt.h"
+#include "file_name.h"
+#include "json.h"
+#include "lvx_parser.h"
+#include "messages.h"
+#include "result_display.h"
+
+namespace {
+
+// The excerpt's pieces decoded as the desktop program shows them, exactly as
+// quorvel --json writes them.
+std::string jsonExcerpt(const ErrorExcerpt& excerpt)
+{
+    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
+    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
+    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
+    out += ", \"textBefore\": " + jsonString(excerptPieceAsUtf8(excerpt.textBefore, asUtf8));
+    out += ", \"errorText\": " + jsonString(excerptPieceAsUtf8(excerpt.errorText, asUtf8));
+    out += ", \"textAfter\": " + jsonString(excerptPieceAsUtf8(excerpt.textAfter, asUtf8));
+    return out + "}";
+}
+
+// One result with every field present: a correct file has the success
+// message, an empty code and hint and no excerpt.
+std::string jsonResult(const lvxParser::Error& result, std::string_view bytes)
+{
+    std::string out = "{\"ok\": ";
+    out += result.failed() ? "false" : "true";
+    out += ", \"message\": " + jsonString(result.failed() ? result.message : std::string(successMessage));
+    out += ", \"line\": " + std::to_string(result.line);
+    out += ", \"column\": " + std::to_string(result.column);
+    out += ", \"code\": " + jsonString(result.code);
+    out += ", \"hint\": " + jsonString(result.hint);
+    out += ", \"excerpt\": ";
+    if (result.hasPlace()) {
+        ErrorExcerpt excerpt("");
+        excerpt.buildFromBytes(bytes, result.line, result.column);
+        out += jsonExcerpt(excerpt);
+    } else {
+        out += "null";
+    }
+    return out + "}";
+}
+
+char* ownedCopy(const std::string& text)
+{
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy != nullptr)
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The check of size bytes at data, which have no file name, as one JSON object.
+EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size)
+{
+    const std::string_view bytes(data != nullptr ? data : "", size);
+    lvxParser parser;
+    parser.parseBytes(bytes.data(), bytes.size());
+    return ownedCopy(jsonResult(parser.result(), bytes));
+}
+
+// A chosen file's name against the validator's rule for names: "null" when the
+// name passes, otherwise the validator's own result for it, as JSON. The name
+// goes in enclosed in quotes, which the check removes again: a browser hands
+// the file's own name, which is judged as it is, quotes and all.
+EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
+{
+    if (lvxFileName::hasTipFileExtension(name))
+        return ownedCopy("null");
+    lvxParser parser;
+    parser.fileName = "\"" + std::string(name) + "\"";
+    parser.parseMemory(nullptr, 0);
+    return ownedCopy(jsonResult(parser.result(), {}));
+}
+
+// The texts and the limit that the page needs around a check, as JSON.
+EMSCRIPTEN_KEEPALIVE char* quorvelTexts()
+{
+    std::string out = "{\"open\": " + jsonString(lvxMessages::open);
+    out += ", \"progress\": " + jsonString(progressText);
+    out += ", \"maxFileSize\": " + std::to_string(lvxParser::maxFileSize);
+    return ownedCopy(out + "}");
+}
+
+}  // extern "C"
