@@ -1,0 +1,174 @@
+// The module quorvel.mjs under Node: its contract, the name rule against the
+// native checker's, the size limit, and the static folder it ships in.
+import assert from 'node:assert/strict';
+import { Blob, File } from 'node:buffer';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { asModuleResult, nativeResult, nativeResults } from './support/native.mjs';
+import { moduleFile, repository, site } from './support/paths.mjs';
+import { tempFolder } from './support/temp-folder.mjs';
+
+const { loadQuorvel } = await import(moduleFile);
+const quorvel = await loadQuorvel();
+
+const example = (name) => path.join(repository, 'examples', name);
+const bytesOf = async (file) => new Uint8Array(await fs.readFile(file));
+
+let temp;
+before(async () => { temp = await tempFolder('module'); });
+after(() => temp.remove());
+
+describe('check(bytes)', () => {
+    test('a correct file: the success message, an empty code and hint, no excerpt', async () => {
+        const file = example('lotto.lvx');
+        assert.deepEqual(quorvel.check(await bytesOf(file)), asModuleResult(await nativeResult(file)));
+        assert.equal(quorvel.check(await bytesOf(file)).message, 'Datei korrekt. Tipps nun spielbar.');
+    });
+
+    test('an error with a place comes with its excerpt, as the native checker cuts it', async () => {
+        const file = example('fehler-zahl-zu-gross.lvx');
+        const result = quorvel.check(await bytesOf(file));
+        assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+        assert.equal(result.excerpt.errorText, '46');
+    });
+
+    test('a Buffer is a Uint8Array and is taken as one', async () => {
+        const file = example('toto.lvx');
+        assert.deepEqual(quorvel.check(await fs.readFile(file)), quorvel.check(await bytesOf(file)));
+    });
+
+    // Anything else would be converted by guesswork: text in which encoding?
+    for (const [what, value] of [
+        ['a string', '<qarn/>'],
+        ['an ArrayBuffer', new ArrayBuffer(4)],
+        ['an array of numbers', [60, 113]],
+        ['nothing', undefined],
+    ]) {
+        test(`${what} is refused with a TypeError`, () => {
+            assert.throws(() => quorvel.check(value), TypeError);
+        });
+    }
+
+    test('a second check of the same bytes answers the same: nothing is kept between checks', async () => {
+        const faulty = await bytesOf(example('fehler-tag-nicht-geschlossen.lvx'));
+        const first = quorvel.check(faulty);
+        quorvel.check(await bytesOf(example('lotto.lvx')));
+        assert.deepEqual(quorvel.check(faulty), first);
+    });
+});
+
+describe('the size limit', () => {
+    const limit = 4 * 1024 * 1024;
+
+    for (const [what, size, reason] of [
+        ['exactly 4 MiB', limit, 'passes the size check and fails in the document, with a place'],
+        ['one byte more', limit + 1, 'is refused unread with the limit message'],
+        ['64 MiB', 64 * limit, 'is refused just the same, without copying it whole'],
+    ]) {
+        test(`${what} ${reason}`, async () => {
+            // Blanks only: no document, so the answer depends on the size alone.
+            const bytes = new Uint8Array(size).fill(0x20);
+            const file = size <= limit + 1 ? await temp.write(`blanks-${size}.lvx`, bytes) : null;
+            const result = quorvel.check(bytes);
+            if (file)
+                assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+            assert.equal(result.ok, false);
+            assert.equal(result.excerpt === null, size > limit);
+            assert.equal(quorvel.maxFileSize, limit);
+        });
+    }
+});
+
+describe('checkName(name): the validator\'s rule for names', () => {
+    // Each name is written as a correct file and given to the native checker
+    // as it is, without a folder, as a browser gives it: the module refuses
+    // exactly the names that the native checker refuses, in its words.
+    const names = [
+        ['tipps.lvx', 'the plain case'],
+        ['a.lvx', 'one byte before the extension is enough'],
+        ['.lvx', 'the extension alone is no name'],
+        ['tipps.LVX', 'upper case is refused'],
+        ['tipps.lvx.txt', 'a further extension'],
+        ['tipps.xml', 'another extension'],
+        ['tipps', 'no extension'],
+        ['Tipps für Mai.lvx', 'blanks and umlauts are a name\'s own business'],
+        ['tipps.lvx ', 'a blank after the extension'],
+    ];
+    for (const [name, reason] of names) {
+        test(`${JSON.stringify(name)}: ${reason}`, async () => {
+            const content = await fs.readFile(example('lotto.lvx'));
+            await temp.write(name, content);
+            const native = asModuleResult(await nativeResult(name, { cwd: temp.folder }));
+            const refused = quorvel.checkName(name);
+            if (native.ok) {
+                assert.equal(refused, null);
+            } else {
+                assert.deepEqual(refused, native);
+                assert.equal(refused.message, 'Ungültiger Dateiname. Die Datei muss mit \'.lvx\' enden.');
+            }
+        });
+    }
+
+    test('a name in quotes is a chosen file\'s own name, judged with its quotes', () => {
+        assert.notEqual(quorvel.checkName('"tipps.lvx"'), null);
+        assert.equal(quorvel.checkName('"tipps".lvx'), null);
+    });
+});
+
+describe('checkFile(file): name, then bytes', () => {
+    test('a File with a correct name is checked by its bytes', async () => {
+        const file = example('fehler-toto-strich.lvx');
+        const bytes = await fs.readFile(file);
+        const result = await quorvel.checkFile(new File([bytes], 'fehler-toto-strich.lvx'));
+        assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+    });
+
+    test('a File with a wrong name is refused by its name, its bytes unread', async () => {
+        let read = false;
+        const file = { name: 'tipps.txt', slice() { read = true; return new Blob([]); } };
+        const result = await quorvel.checkFile(file);
+        assert.equal(result.message, 'Ungültiger Dateiname. Die Datei muss mit \'.lvx\' enden.');
+        assert.equal(read, false);
+    });
+
+    test('a file that cannot be read gets the message of a file that cannot be opened', async () => {
+        const gone = { name: 'weg.lvx', slice: () => ({ arrayBuffer: () => Promise.reject(new Error('NotReadableError')) }) };
+        const result = await quorvel.checkFile(gone);
+        const native = await nativeResult(path.join(temp.folder, 'weg.lvx'));
+        assert.equal(result.message, native.message);
+        assert.equal(result.message, 'Konnte Datei nicht öffnen.');
+        assert.equal(result.excerpt, null);
+    });
+
+    test('only the bytes up to just past the limit are read', async () => {
+        let asked;
+        const huge = { name: 'riesig.lvx', slice(start, end) { asked = [start, end]; return new Blob([new Uint8Array(end - start)]); } };
+        const result = await quorvel.checkFile(huge);
+        assert.deepEqual(asked, [0, quorvel.maxFileSize + 1]);
+        assert.match(result.message, /größer als 4MB/);
+    });
+});
+
+describe('the static folder', () => {
+    test('holds the page, the module and its WebAssembly, under 300 KB in all', async () => {
+        const names = await fs.readdir(site);
+        for (const needed of ['index.html', 'page.js', 'quorvel.css', 'quorvel.mjs', 'quorvel.wasm'])
+            assert.ok(names.includes(needed), `${needed} is missing`);
+        let total = 0;
+        for (const name of names)
+            total += (await fs.stat(path.join(site, name))).size;
+        assert.ok(total < 300 * 1000, `${total} bytes`);
+    });
+
+    test('every file the page names is in the folder, and nothing is loaded from elsewhere', async () => {
+        const html = await fs.readFile(path.join(site, 'index.html'), 'utf8');
+        const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((match) => match[1]);
+        assert.ok(named.length >= 4);
+        for (const reference of named) {
+            assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
+            await fs.access(path.join(site, reference));
+        }
+    });
+});
