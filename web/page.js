@@ -6,6 +6,7 @@ import { loadQuorvel } from './quorvel.mjs';
 const checker = loadQuorvel();
 
 const fileInput = document.getElementById('file');
+const resultRegion = document.getElementById('result');
 const checkedFile = document.getElementById('checked-file');
 const message = document.getElementById('message');
 const hint = document.getElementById('hint');
@@ -63,6 +64,7 @@ function showExcerpt(pieces) {
 
 function showResult(name, result) {
     progress.hidden = true;
+    resultRegion.setAttribute('aria-busy', 'false');
     checkedFile.textContent = name;
     checkedFile.hidden = false;
     message.textContent = result.message;
@@ -76,6 +78,8 @@ async function checkFile(file) {
     const thisCheck = ++latestCheck;
     document.title = `${pageTitle} - ${file.name}`;
     clearFields();
+    // Screen readers announce the result once it is whole.
+    resultRegion.setAttribute('aria-busy', 'true');
     let result;
     try {
         const quorvel = await checker;
