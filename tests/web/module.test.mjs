@@ -2,12 +2,14 @@
 // native checker's, the size limit, and the static folder it ships in.
 import assert from 'node:assert/strict';
 import { Blob, File } from 'node:buffer';
+import { execFile } from 'node:child_process';
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
 
 import { asModuleResult, nativeResult, nativeResults } from './support/native.mjs';
-import { moduleFile, repository, site } from './support/paths.mjs';
+import { memchrTest, moduleFile, repository, site } from './support/paths.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
 
 const { loadQuorvel } = await import(moduleFile);
@@ -170,5 +172,14 @@ describe('the static folder', () => {
             assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
             await fs.access(path.join(site, reference));
         }
+    });
+});
+
+describe('the module\'s own memchr', () => {
+    // It stands in for the C library's in every search of the reader and the
+    // scanner; its own test compares it with a search byte by byte.
+    test('finds what a search byte by byte finds, at every length and place', async () => {
+        const { stdout } = await promisify(execFile)(process.execPath, [memchrTest]);
+        assert.match(stdout, /^\d+ passed, 0 failed$/m);
     });
 });

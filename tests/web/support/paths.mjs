@@ -16,5 +16,6 @@ export const nativeBench = path.join(nativeBuild, 'bench', 'quorvel_bench');
 export const webBuild = inRepository(process.env.QUORVEL_WEB_BUILD ?? 'build-web');
 export const site = path.join(webBuild, 'web');
 export const moduleFile = path.join(site, 'quorvel.mjs');
+export const memchrTest = path.join(webBuild, 'web-objects', 'vector_memchr_test.js');
 
 export const chromium = process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium';
