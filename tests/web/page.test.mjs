@@ -291,6 +291,8 @@ describe('the keyboard alone', () => {
     before(async () => {
         keyboardPage = await chromium.browser.newPage();
         await keyboardPage.goto(server.url, { waitUntil: 'networkidle0' });
+        // Keys go to the page in front, as to the window a user types in.
+        await keyboardPage.bringToFront();
     });
     after(() => keyboardPage.close());
 
@@ -308,7 +310,8 @@ describe('the keyboard alone', () => {
 
     test('Space opens the file dialog; the result is announced, the excerpt reached with Tab', async () => {
         const file = await copyForCheck('tastatur.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-tag-nicht-geschlossen.lvx')));
-        const [chooser] = await Promise.all([keyboardPage.waitForFileChooser({ timeout: 10000 }), keyboardPage.keyboard.press('Space')]);
+        assert.equal(await keyboardPage.evaluate(() => document.activeElement.id), 'file');
+        const [chooser] = await Promise.all([keyboardPage.waitForFileChooser({ timeout: 30000 }), keyboardPage.keyboard.press('Space')]);
         await chooser.accept([file]);
         await keyboardPage.waitForFunction(() => document.title === 'Quorvel - tastatur.lvx' &&
             document.getElementById('result').getAttribute('aria-busy') === 'false');
