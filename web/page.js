@@ -5,6 +5,9 @@ import { loadQuorvel } from './quorvel.mjs';
 
 const checker = loadQuorvel();
 
+// The page's own words, for a browser that cannot run the check at all.
+const cannotCheck = 'Die Datei kann in diesem Browser nicht geprüft werden.';
+
 const fileInput = document.getElementById('file');
 const resultRegion = document.getElementById('result');
 const checkedFile = document.getElementById('checked-file');
@@ -90,7 +93,7 @@ async function checkFile(file) {
         result = await quorvel.checkFile(file);
     } catch (error) {
         console.error(error);
-        result = { message: 'Die Prüfung konnte in diesem Browser nicht gestartet werden.', hint: '', excerpt: null };
+        result = { message: cannotCheck, hint: '', excerpt: null };
     }
     if (thisCheck === latestCheck)
         showResult(file.name, result);
@@ -105,28 +108,49 @@ fileInput.addEventListener('change', () => {
         checkFile(file);
 });
 
+// Said at once, not only when a file is chosen.
+checker.catch((error) => {
+    console.error(error);
+    message.textContent = cannotCheck;
+});
+
 // The whole window takes a dropped file; without this the browser would open
-// the file in place of the page.
+// the file in place of the page. Only files count: dragged text is left to
+// the browser. Of several files the first is checked, as the desktop program
+// checks one file at a time.
 const carriesFiles = (event) => event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+
+// Every element entered fires its own dragenter and dragleave: the drag has
+// left the window when all of them are left again.
+let dragDepth = 0;
+
+window.addEventListener('dragenter', (event) => {
+    if (!carriesFiles(event))
+        return;
+    ++dragDepth;
+    dropTarget.hidden = false;
+});
+
+window.addEventListener('dragleave', (event) => {
+    if (!carriesFiles(event))
+        return;
+    dragDepth = Math.max(0, dragDepth - 1);
+    if (dragDepth === 0)
+        dropTarget.hidden = true;
+});
 
 window.addEventListener('dragover', (event) => {
     if (!carriesFiles(event))
         return;
     event.preventDefault();
     event.dataTransfer.dropEffect = 'copy';
-    dropTarget.hidden = false;
-});
-
-window.addEventListener('dragleave', (event) => {
-    // Leaving the window, not moving from one element to another.
-    if (event.relatedTarget === null)
-        dropTarget.hidden = true;
 });
 
 window.addEventListener('drop', (event) => {
     if (!carriesFiles(event))
         return;
     event.preventDefault();
+    dragDepth = 0;
     dropTarget.hidden = true;
     const file = event.dataTransfer.files[0];
     if (file)

@@ -218,6 +218,42 @@ describe('faulty files', () => {
     }
 });
 
+describe('dragging over the window', () => {
+    // What the drop target shows after each event, for files and for text.
+    async function dragSequence(kind, steps) {
+        return page.evaluate((what, events) => {
+            const transfer = new DataTransfer();
+            if (what === 'file')
+                transfer.items.add(new File(['x'], 'gezogen.lvx'));
+            else
+                transfer.setData('text/plain', 'nur Text');
+            const shown = [];
+            for (const [type, id] of events) {
+                const target = document.getElementById(id) ?? document.body;
+                const taken = !target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
+                shown.push([type, id, taken, !document.getElementById('drop-target').hidden]);
+            }
+            return shown;
+        }, kind, steps);
+    }
+
+    test('a file moved from element to element keeps the drop target; leaving the window hides it', async () => {
+        const shown = await dragSequence('file', [
+            ['dragenter', 'body'], ['dragenter', 'message'], ['dragleave', 'body'], ['dragover', 'message'], ['dragleave', 'message'],
+        ]);
+        assert.deepEqual(shown.map(([type, id, , visible]) => [type, id, visible]), [
+            ['dragenter', 'body', true], ['dragenter', 'message', true], ['dragleave', 'body', true],
+            ['dragover', 'message', true], ['dragleave', 'message', false],
+        ]);
+        assert.equal(shown[3][2], true, 'dragover of a file is taken, so that it may be dropped');
+    });
+
+    test('dragged text is left to the browser: no drop target, nothing taken', async () => {
+        const shown = await dragSequence('text', [['dragenter', 'body'], ['dragover', 'body'], ['drop', 'body']]);
+        assert.deepEqual(shown.map(([, , taken, visible]) => [taken, visible]), [[false, false], [false, false], [false, false]]);
+    });
+});
+
 describe('correct files and the size limit', () => {
     let largest;
     before(async () => {
@@ -283,6 +319,33 @@ describe('after loading, the page needs no network', () => {
         const asked = new Set(server.requests.map((url) => new URL(url, server.url).pathname));
         for (const name of asked)
             assert.match(name, /^\/(index\.html|page\.js|quorvel\.(css|mjs|wasm|ico))?$/, `asked for ${name}`);
+    });
+});
+
+describe('a module that cannot be loaded', () => {
+    test('says at once that the file cannot be checked here, and again for a chosen file', async () => {
+        // The folder without its WebAssembly, as a server that lost it would serve it.
+        const folder = path.join(temp.folder, 'ohne-wasm');
+        await fs.mkdir(folder);
+        for (const name of await fs.readdir(site)) {
+            if (name !== 'quorvel.wasm')
+                await fs.copyFile(path.join(site, name), path.join(folder, name));
+        }
+        const broken = await serveFolder(folder);
+        const brokenPage = await chromium.browser.newPage();
+        try {
+            await brokenPage.goto(broken.url, { waitUntil: 'networkidle0' });
+            const cannot = 'Die Datei kann in diesem Browser nicht geprüft werden.';
+            await brokenPage.waitForFunction((text) => document.getElementById('message').textContent === text, {}, cannot);
+            const file = await copyForCheck('trotzdem.lvx', await fs.readFile(path.join(repository, 'examples', 'lotto.lvx')));
+            await (await brokenPage.$('#file')).uploadFile(file);
+            await brokenPage.waitForFunction(() => document.title === 'Quorvel - trotzdem.lvx' &&
+                document.getElementById('result').getAttribute('aria-busy') === 'false');
+            assert.equal(await brokenPage.$eval('#message', (element) => element.textContent), cannot);
+        } finally {
+            await brokenPage.close();
+            await broken.close();
+        }
     });
 });
 
