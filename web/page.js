@@ -1,9 +1,11 @@
 // The page: a file chosen or dropped is checked by the module, and the result
 // shown as the desktop window shows it. Every check starts from empty fields,
 // and nothing is kept between checks.
-import { loadQuorvel } from './quorvel.mjs';
 
-const checker = loadQuorvel();
+// Imported here, not above: should the module not load, the page still takes
+// a dropped file (and says that it cannot check it) rather than letting the
+// browser open it in place of the page.
+const checker = import('./quorvel.mjs').then((module) => module.loadQuorvel());
 
 // The page's own words, for a browser that cannot run the check at all.
 const cannotCheck = 'Die Datei kann in diesem Browser nicht geprüft werden.';

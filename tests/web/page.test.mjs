@@ -323,30 +323,32 @@ describe('after loading, the page needs no network', () => {
 });
 
 describe('a module that cannot be loaded', () => {
-    test('says at once that the file cannot be checked here, and again for a chosen file', async () => {
-        // The folder without its WebAssembly, as a server that lost it would serve it.
-        const folder = path.join(temp.folder, 'ohne-wasm');
-        await fs.mkdir(folder);
-        for (const name of await fs.readdir(site)) {
-            if (name !== 'quorvel.wasm')
-                await fs.copyFile(path.join(site, name), path.join(folder, name));
-        }
-        const broken = await serveFolder(folder);
-        const brokenPage = await chromium.browser.newPage();
-        try {
-            await brokenPage.goto(broken.url, { waitUntil: 'networkidle0' });
-            const cannot = 'Die Datei kann in diesem Browser nicht geprüft werden.';
-            await brokenPage.waitForFunction((text) => document.getElementById('message').textContent === text, {}, cannot);
-            const file = await copyForCheck('trotzdem.lvx', await fs.readFile(path.join(repository, 'examples', 'lotto.lvx')));
-            await (await brokenPage.$('#file')).uploadFile(file);
-            await brokenPage.waitForFunction(() => document.title === 'Quorvel - trotzdem.lvx' &&
-                document.getElementById('result').getAttribute('aria-busy') === 'false');
-            assert.equal(await brokenPage.$eval('#message', (element) => element.textContent), cannot);
-        } finally {
-            await brokenPage.close();
-            await broken.close();
-        }
-    });
+    for (const missing of ['quorvel.wasm', 'quorvel.mjs']) {
+        test(`without ${missing}: says at once that the file cannot be checked here, and again for a chosen file`, async () => {
+            // The folder without it, as a server that lost it would serve it.
+            const folder = path.join(temp.folder, `ohne-${missing}`);
+            await fs.mkdir(folder);
+            for (const name of await fs.readdir(site)) {
+                if (name !== missing)
+                    await fs.copyFile(path.join(site, name), path.join(folder, name));
+            }
+            const broken = await serveFolder(folder);
+            const brokenPage = await chromium.browser.newPage();
+            try {
+                await brokenPage.goto(broken.url, { waitUntil: 'networkidle0' });
+                const cannot = 'Die Datei kann in diesem Browser nicht geprüft werden.';
+                await brokenPage.waitForFunction((text) => document.getElementById('message').textContent === text, {}, cannot);
+                const file = await copyForCheck('trotzdem.lvx', await fs.readFile(path.join(repository, 'examples', 'lotto.lvx')));
+                await (await brokenPage.$('#file')).uploadFile(file);
+                await brokenPage.waitForFunction(() => document.title === 'Quorvel - trotzdem.lvx' &&
+                    document.getElementById('result').getAttribute('aria-busy') === 'false');
+                assert.equal(await brokenPage.$eval('#message', (element) => element.textContent), cannot);
+            } finally {
+                await brokenPage.close();
+                await broken.close();
+            }
+        });
+    }
 });
 
 describe('the keyboard alone', () => {
