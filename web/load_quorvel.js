@@ -77,7 +77,7 @@ export async function loadQuorvel(options = {}) {
 
     // A File or Blob with a name, as a browser's file chooser or a drop gives
     // it: the name first, then the bytes up to just past the size limit. A
-    // file that cannot be read gets the validator's message for that.
+    // file that cannot be read gets the validator's answer for that.
     async function checkFile(file) {
         const refusedName = checkName(file.name);
         if (refusedName !== null)
@@ -86,7 +86,7 @@ export async function loadQuorvel(options = {}) {
         try {
             bytes = new Uint8Array(await file.slice(0, texts.maxFileSize + 1).arrayBuffer());
         } catch {
-            return { ok: false, message: texts.open, line: 0, column: 0, code: '', hint: '', excerpt: null };
+            return takeJson(module._quorvelUnreadable());
         }
         return check(bytes);
     }

@@ -9,8 +9,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include "error_codes.h"
 #include "error_excerpt.h"
 #include "file_name.h"
+#include "hints.h"
 #include "json.h"
 #include "lvx_parser.h"
 #include "messages.h"
@@ -88,11 +90,20 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
     return ownedCopy(jsonResult(parser.result(), {}));
 }
 
+// The validator's result for a file that is there but cannot be read, as a
+// browser reports a chosen file that it cannot read after all.
+EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable()
+{
+    lvxParser::Error result(lvxMessages::open);
+    result.code = lvxCodes::fileNotReadable;
+    result.hint = lvxHints::fileNotReadable();
+    return ownedCopy(jsonResult(result, {}));
+}
+
 // The texts and the limit that the page needs around a check, as JSON.
 EMSCRIPTEN_KEEPALIVE char* quorvelTexts()
 {
-    std::string out = "{\"open\": " + jsonString(lvxMessages::open);
-    out += ", \"progress\": " + jsonString(progressText);
+    std::string out = "{\"progress\": " + jsonString(progressText);
     out += ", \"maxFileSize\": " + std::to_string(lvxParser::maxFileSize);
     return ownedCopy(out + "}");
 }

@@ -51,8 +51,22 @@ async function assertAgreement(files) {
     return native;
 }
 
+// Copies under names that pass the name rule, which the module leaves out:
+// the fuzzers name their findings without the extension.
+async function underTipFileNames(files, folder) {
+    await fs.mkdir(folder, { recursive: true });
+    const copies = [];
+    for (const file of files) {
+        const name = path.basename(file);
+        const copy = path.join(folder, name.endsWith('.lvx') ? name : `${name}.lvx`);
+        await fs.copyFile(file, copy);
+        copies.push(copy);
+    }
+    return copies;
+}
+
 test('the examples, the fuzz seeds and every fuzz regression', async () => {
-    const files = await repositoryTipFiles();
+    const files = await underTipFileNames(await repositoryTipFiles(), path.join(temp.folder, 'repository'));
     assert.ok(files.length >= 15);
     await assertAgreement(files);
 });

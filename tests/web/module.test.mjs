@@ -135,13 +135,12 @@ describe('checkFile(file): name, then bytes', () => {
         assert.equal(read, false);
     });
 
-    test('a file that cannot be read gets the message of a file that cannot be opened', async () => {
-        const gone = { name: 'weg.lvx', slice: () => ({ arrayBuffer: () => Promise.reject(new Error('NotReadableError')) }) };
+    test('a file that cannot be read gets the validator\'s answer for a file it cannot read', async () => {
+        const gone = { name: 'gesperrt.lvx', slice: () => ({ arrayBuffer: () => Promise.reject(new Error('NotReadableError')) }) };
         const result = await quorvel.checkFile(gone);
-        const native = await nativeResult(path.join(temp.folder, 'weg.lvx'));
-        assert.equal(result.message, native.message);
-        assert.equal(result.message, 'Konnte Datei nicht öffnen.');
-        assert.equal(result.excerpt, null);
+        assert.deepEqual([result.ok, result.message, result.code, result.excerpt],
+            [false, 'Konnte Datei nicht öffnen.', 'file-not-readable', null]);
+        assert.match(result.hint, /lässt sich aber nicht lesen/);
     });
 
     test('only the bytes up to just past the limit are read', async () => {
