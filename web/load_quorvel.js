@@ -43,21 +43,26 @@ export async function loadQuorvel(options = {}) {
     };
     const texts = takeJson(module._quorvelTexts());
 
-    function check(bytes) {
-        if (!(bytes instanceof Uint8Array))
-            throw new TypeError('Quorvel: check() takes a Uint8Array');
-        // A file above the size limit is refused unread: one byte past the
-        // limit tells the checker all it needs, whatever the file's size.
+    // wholeSize: the size of the file whose first bytes these are; a file
+    // above the size limit is refused unread, and one byte past the limit
+    // tells the checker all it needs, its size aside.
+    function checkBytes(bytes, wholeSize) {
         const input = bytes.subarray(0, texts.maxFileSize + 1);
         const data = module._malloc(Math.max(input.length, 1));
         if (data === 0)
             throw new RangeError('Quorvel: out of memory');
         try {
             module.HEAPU8.set(input, data);
-            return takeJson(module._quorvelCheck(data, input.length));
+            return takeJson(module._quorvelCheck(data, input.length, Math.max(wholeSize, input.length)));
         } finally {
             module._free(data);
         }
+    }
+
+    function check(bytes) {
+        if (!(bytes instanceof Uint8Array))
+            throw new TypeError('Quorvel: check() takes a Uint8Array');
+        return checkBytes(bytes, bytes.length);
     }
 
     // null when the name passes the validator's rule for names, otherwise the
@@ -88,7 +93,7 @@ export async function loadQuorvel(options = {}) {
         } catch {
             return takeJson(module._quorvelUnreadable());
         }
-        return check(bytes);
+        return checkBytes(bytes, Number.isFinite(file.size) ? file.size : bytes.length);
     }
 
     return Object.freeze({

@@ -2,6 +2,7 @@
 // through the same validator and excerpt as the command-line checker's and
 // come back as the same JSON, so that both faces answer alike to the byte.
 // Every text handed out is owned by the caller, who frees it with free().
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,16 +21,16 @@
 
 namespace {
 
-// The excerpt's pieces decoded as the desktop program shows them, exactly as
-// quorvel --json writes them.
+// The excerpt's pieces decoded as the desktop program shows them, with the
+// seams where it puts them, exactly as quorvel --json writes them.
 std::string jsonExcerpt(const ErrorExcerpt& excerpt)
 {
-    const bool asUtf8 = holdsMultiByteUtf8((excerpt.textBefore + excerpt.errorText + excerpt.textAfter).c_str());
+    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
     std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
     out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(excerptPieceAsUtf8(excerpt.textBefore, asUtf8));
-    out += ", \"errorText\": " + jsonString(excerptPieceAsUtf8(excerpt.errorText, asUtf8));
-    out += ", \"textAfter\": " + jsonString(excerptPieceAsUtf8(excerpt.textAfter, asUtf8));
+    out += ", \"textBefore\": " + jsonString(pieces.before);
+    out += ", \"errorText\": " + jsonString(pieces.faulty);
+    out += ", \"textAfter\": " + jsonString(pieces.after);
     return out + "}";
 }
 
@@ -67,13 +68,19 @@ char* ownedCopy(const std::string& text)
 
 extern "C" {
 
-// The check of size bytes at data, which have no file name, as one JSON object.
-EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size)
+// The check of size bytes at data, which have no file name, as one JSON
+// object. The page hands in no more than one byte past the size limit, which
+// is all the check needs, and the file's whole size apart: a file over the
+// limit is named with its size, as the native checker names a file on disk.
+EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, double wholeSize)
 {
     const std::string_view bytes(data != nullptr ? data : "", size);
     lvxParser parser;
     parser.parseBytes(bytes.data(), bytes.size());
-    return ownedCopy(jsonResult(parser.result(), bytes));
+    lvxParser::Error result = parser.result();
+    if (result.code == lvxCodes::fileTooLarge && wholeSize > static_cast<double>(lvxParser::maxFileSize))
+        result.hint = lvxHints::fileTooLarge(static_cast<std::uint64_t>(wholeSize), false);
+    return ownedCopy(jsonResult(result, bytes));
 }
 
 // A chosen file's name against the validator's rule for names: "null" when the

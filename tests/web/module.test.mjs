@@ -67,15 +67,15 @@ describe('the size limit', () => {
     for (const [what, size, reason] of [
         ['exactly 4 MiB', limit, 'passes the size check and fails in the document, with a place'],
         ['one byte more', limit + 1, 'is refused unread with the limit message'],
-        ['64 MiB', 64 * limit, 'is refused just the same, without copying it whole'],
+        ['64 MiB', 64 * limit, 'is refused just the same, named with its size, without copying it whole'],
     ]) {
         test(`${what} ${reason}`, async () => {
             // Blanks only: no document, so the answer depends on the size alone.
             const bytes = new Uint8Array(size).fill(0x20);
-            const file = size <= limit + 1 ? await temp.write(`blanks-${size}.lvx`, bytes) : null;
+            const file = await temp.write(`blanks-${size}.lvx`, bytes);
             const result = quorvel.check(bytes);
-            if (file)
-                assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+            assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+            await fs.rm(file);
             assert.equal(result.ok, false);
             assert.equal(result.excerpt === null, size > limit);
             assert.equal(quorvel.maxFileSize, limit);
@@ -145,10 +145,16 @@ describe('checkFile(file): name, then bytes', () => {
 
     test('only the bytes up to just past the limit are read', async () => {
         let asked;
-        const huge = { name: 'riesig.lvx', slice(start, end) { asked = [start, end]; return new Blob([new Uint8Array(end - start)]); } };
+        const huge = {
+            name: 'riesig.lvx',
+            size: 10 * 1024 * 1024,
+            slice(start, end) { asked = [start, end]; return new Blob([new Uint8Array(end - start)]); },
+        };
         const result = await quorvel.checkFile(huge);
         assert.deepEqual(asked, [0, quorvel.maxFileSize + 1]);
         assert.match(result.message, /größer als 4MB/);
+        // Named with its whole size, though only the first bytes were read.
+        assert.match(result.hint, /hat 10\.485\.760 Bytes/);
     });
 });
 

@@ -10,9 +10,11 @@ import { benchFileWriter, nativeBuild, repository } from './paths.mjs';
 
 const run = promisify(execFile);
 
+// The files of a folder of the repository, without its subfolders.
 export async function filesIn(folder) {
-    const names = (await fs.readdir(path.join(repository, folder))).sort();
-    return names.map((name) => path.join(repository, folder, name));
+    const entries = await fs.readdir(path.join(repository, folder), { withFileTypes: true });
+    return entries.filter((entry) => entry.isFile()).map((entry) => entry.name).sort()
+        .map((name) => path.join(repository, folder, name));
 }
 
 export async function repositoryTipFiles() {
