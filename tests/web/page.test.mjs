@@ -376,8 +376,15 @@ describe('the keyboard alone', () => {
     test('Space opens the file dialog; the result is announced, the excerpt reached with Tab', async () => {
         const file = await copyForCheck('tastatur.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-tag-nicht-geschlossen.lvx')));
         assert.equal(await keyboardPage.evaluate(() => document.activeElement.id), 'file');
-        const [chooser] = await Promise.all([keyboardPage.waitForFileChooser({ timeout: 30000 }), keyboardPage.keyboard.press('Space')]);
-        await chooser.accept([file]);
+        // The browser hands its file dialog to the test, which chooses the
+        // file in it; asked for, and granted, before the key is pressed.
+        const session = await keyboardPage.createCDPSession();
+        await session.send('Page.enable');
+        await session.send('Page.setInterceptFileChooserDialog', { enabled: true });
+        const dialogOpened = new Promise((resolve) => session.once('Page.fileChooserOpened', resolve));
+        await keyboardPage.keyboard.press('Space');
+        const { backendNodeId } = await dialogOpened;
+        await session.send('DOM.setFileInputFiles', { files: [file], backendNodeId });
         await keyboardPage.waitForFunction(() => document.title === 'Quorvel - tastatur.lvx' &&
             document.getElementById('result').getAttribute('aria-busy') === 'false');
         const native = await nativeResult(file);
