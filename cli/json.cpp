@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "error_excerpt.h"
+#include "result_display.h"
 #include "utf8.h"
 
 std::string jsonString(const std::string& bytes)
@@ -39,4 +41,15 @@ std::string jsonString(const std::string& bytes)
     }
     out += '"';
     return out;
+}
+
+std::string jsonExcerpt(const ErrorExcerpt& excerpt)
+{
+    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
+    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
+    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
+    out += ", \"textBefore\": " + jsonString(pieces.before);
+    out += ", \"errorText\": " + jsonString(pieces.faulty);
+    out += ", \"textAfter\": " + jsonString(pieces.after);
+    return out + "}";
 }

@@ -4,21 +4,6 @@
 #include "report.h"
 #include "result_display.h"
 
-namespace {
-
-std::string jsonExcerpt(const ErrorExcerpt& excerpt)
-{
-    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
-    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
-    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(pieces.before);
-    out += ", \"errorText\": " + jsonString(pieces.faulty);
-    out += ", \"textAfter\": " + jsonString(pieces.after);
-    return out + "}";
-}
-
-}  // namespace
-
 std::string jsonReport(const CheckedFile& checked)
 {
     const lvxParser::Error& result = checked.result;

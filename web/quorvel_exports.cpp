@@ -21,19 +21,6 @@
 
 namespace {
 
-// The excerpt's pieces decoded as the desktop program shows them, with the
-// seams where it puts them, exactly as quorvel --json writes them.
-std::string jsonExcerpt(const ErrorExcerpt& excerpt)
-{
-    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
-    std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
-    out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(pieces.before);
-    out += ", \"errorText\": " + jsonString(pieces.faulty);
-    out += ", \"textAfter\": " + jsonString(pieces.after);
-    return out + "}";
-}
-
 // One result with every field present: a correct file has the success
 // message, an empty code and hint and no excerpt.
 std::string jsonResult(const lvxParser::Error& result, std::string_view bytes)
