@@ -48,15 +48,7 @@ std::u16string utf16FromUtf8(const std::string& text)
     for (std::size_t i = 0; i < text.size();) {
         const utf8::Sequence sequence = utf8::sequenceAt(text, i);
         i += sequence.length;
-        if (!sequence.well) {
-            out += u'\uFFFD';
-        } else if (sequence.value >= 0x10000) {
-            const char32_t above = sequence.value - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (above >> 10));
-            out += static_cast<char16_t>(0xDC00 + (above & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(sequence.value);
-        }
+        utf8::appendUtf16(out, sequence.well ? sequence.value : U'\uFFFD');
     }
     return out;
 }
@@ -104,12 +96,15 @@ std::string utf8FromWindows1252(const std::string& text)
     return out;
 }
 
+namespace {
+
+// A piece as UTF-8, decoded as the Windows program shows it: as UTF-8 when the
+// joined excerpt holds multi-byte UTF-8, otherwise every byte as a
+// Windows-1252 character.
 std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8)
 {
     return asUtf8 ? utf8FromUtf16(utf16FromUtf8(piece)) : utf8FromWindows1252(piece);
 }
-
-namespace {
 
 // Where the faulty piece lies in the joined excerpt, in bytes.
 struct Seams {

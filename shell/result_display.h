@@ -37,16 +37,10 @@ std::string utf8FromWindows1252(const std::string& text);
 // UTF-16 text as UTF-8.
 std::string utf8FromUtf16(const std::u16string& text);
 
-// A piece of the excerpt as UTF-8, decoded as the Windows program shows it:
-// as UTF-8 when the joined excerpt holds multi-byte UTF-8 (asUtf8, see
-// holdsMultiByteUtf8), otherwise every byte as a Windows-1252 character.
-// A piece decoded on its own shows a character that the error's column splits
-// as two U+FFFD; excerptPiecesAsUtf8 keeps it whole.
-std::string excerptPieceAsUtf8(const std::string& piece, bool asUtf8);
-
 // The three pieces of the excerpt as UTF-8, decoded as the Windows program
-// shows them (see excerptPieceAsUtf8). Where the joined excerpt is decoded as
-// UTF-8, the seams between the pieces move to whole characters: a character
+// shows them: as UTF-8 when the joined excerpt holds multi-byte UTF-8 (see
+// holdsMultiByteUtf8), otherwise every byte as a Windows-1252 character.
+// Where the joined excerpt is decoded as UTF-8, the seams between the pieces move to whole characters: a character
 // in which the error's column falls goes whole into the faulty piece, so that
 // the piece is shown and marked as the excerpt view marks it.
 struct ExcerptPieces {

@@ -61,15 +61,18 @@ std::string lvxParser::sizeHint()
     return lvxHints::fileTooLarge(size, false);
 }
 
-lvxParser::Error lvxParser::firstBytesFailure(const char* code)
+// The first bytes as they are stored tell which: none (or the byte 1A that
+// ends the input), a UTF-16 or UTF-32 start, or a UTF-8 mark cut short.
+lvxParser::Error lvxParser::firstBytesFailure()
 {
     const std::string first = file.rawStart(4);
     const char* const text = lvxMessages::encoding;
-    if (code == lvxCodes::fileEmpty)
-        return refusal(text, code, lvxHints::fileEmpty(!first.empty()));
-    if (code == lvxCodes::utf16OrUtf32)
-        return refusal(text, code, lvxHints::utf16OrUtf32(first));
-    return refusal(text, code, lvxHints::brokenByteOrderMark(first.substr(0, first.size() < 3 ? first.size() : 3)));
+    const int lead = first.empty() ? -1 : static_cast<unsigned char>(first[0]);
+    if (lead < 0 || lead == 0x1A)
+        return refusal(text, lvxCodes::fileEmpty, lvxHints::fileEmpty(lead == 0x1A));
+    if (lead == 0x00 || lead == 0xFE || lead == 0xFF)
+        return refusal(text, lvxCodes::utf16OrUtf32, lvxHints::utf16OrUtf32(first));
+    return refusal(text, lvxCodes::brokenByteOrderMark, lvxHints::brokenByteOrderMark(first.substr(0, 3)));
 }
 
 // The first sequence that breaks the bit patterns, with its line and column

@@ -65,7 +65,8 @@ void lvxParser::parseHeader()
     readVersion();
     const std::uint64_t versionPlace = pieceStart;
     // Kept for the hint, and only when no rule can admit it.
-    const std::string unknownVersion = versionMajor == 3 || versionMajor == 4 ? std::string() : std::string(content);
+    const bool knownVersion = versionMajor == 3 || versionMajor == 4;
+    const std::string unknownVersion = knownVersion ? std::string() : std::string(content);
     nextTag();
     requireTag("/versionsNr");
     nextTag();
@@ -80,7 +81,7 @@ void lvxParser::parseHeader()
     wsArt = checkWsArt();
     // Judged only after the ticket type itself has passed.
     if (!versionAdmits(versionMajor, wsArt)) {
-        if (versionMajor == 3 || versionMajor == 4)
+        if (knownVersion)
             failAt(lvxMessages::content, versionPlace, lvxCodes::versionMismatch,
                    lvxHints::versionMismatch(versionMajor, wsArt));
         failAt(lvxMessages::content, versionPlace, lvxCodes::versionUnknown, lvxHints::versionUnknown(unknownVersion));
@@ -154,17 +155,7 @@ lvxParser::TicketType lvxParser::checkWsArt() const
 
 void lvxParser::checkTnDauer() const
 {
-    switch (wsArt) {
-    case toto:
-        checkNumber(4, "tnDauer", " für Toto (wsArt 28)");
-        break;
-    case lotto:
-        checkNumber(10, "tnDauer", " für Lotto (wsArt 17)");
-        break;
-    case numberAndStar:
-        checkNumber(10, "tnDauer", " für Zahlen und Sterne (wsArt 34)");
-        break;
-    }
+    checkNumber(wsArt == toto ? 4 : 10, "tnDauer", lvxHints::forTicketType(wsArt));
 }
 
 // Up to 20 codes of four digits or capital letters, separated by single commas.

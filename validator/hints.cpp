@@ -377,6 +377,11 @@ std::string versionMismatch(std::uint32_t major, int wsArt)
     return found + "; Lotto und Toto verlangen die Version 3.";
 }
 
+std::string forTicketType(int wsArt)
+{
+    return std::string(" für ") + ticketTypeName(wsArt) + " (wsArt " + str(static_cast<unsigned>(wsArt)) + ")";
+}
+
 std::string valueEmpty(std::string_view element, std::string_view range)
 {
     return tag(element) + " ist leer; erwartet wird eine Zahl von " + std::string(range) + ".";

@@ -78,6 +78,8 @@ std::string contentAfterRoot(std::string_view text);
 std::string headerOrder(std::string_view expected, std::string_view found);
 std::string versionUnknown(std::string_view versionText);
 std::string versionMismatch(std::uint32_t major, int wsArt);
+// What a range holds for: " für Toto (wsArt 28)".
+std::string forTicketType(int wsArt);
 // element: the element's name; range: what is allowed, "1 bis 999999".
 std::string valueEmpty(std::string_view element, std::string_view range);
 std::string valueNotANumber(std::string_view element, std::string_view content, std::size_t badOffset,

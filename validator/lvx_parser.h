@@ -116,7 +116,7 @@ private:
     // What the file itself tells about a failure, read again (file_diagnosis.cpp)
     Error openFailure() const;
     std::string sizeHint();
-    Error firstBytesFailure(const char* code);
+    Error firstBytesFailure();
     std::string encodingHint();
 
     // Reader and scanner (scanner.cpp)

@@ -101,12 +101,12 @@ bool lvxParser::checkFirstBytes()
 {
     const int first = file.peek();
     if (first < 0 || first == 0x00 || first == 0xFE || first == 0xFF) {
-        outcome = firstBytesFailure(first < 0 ? lvxCodes::fileEmpty : lvxCodes::utf16OrUtf32);
+        outcome = firstBytesFailure();
         return false;
     }
     if (first == 0xEF) {
         if (file.get() != 0xEF || file.get() != 0xBB || file.get() != 0xBF) {
-            outcome = firstBytesFailure(lvxCodes::brokenByteOrderMark);
+            outcome = firstBytesFailure();
             return false;
         }
     }

@@ -88,20 +88,6 @@ void lvxParser::skipWhitespace()
     pieceStart = offsetHere();
 }
 
-namespace {
-
-// Turns every CR LF pair of the text into a single LF, as the reader would.
-void collapseCrLf(std::string& text)
-{
-    std::size_t out = 0;
-    for (std::size_t in = 0; in < text.size(); ++in)
-        if (text[in] != '\r' || in + 1 == text.size() || text[in + 1] != '\n')
-            text[out++] = text[in];
-    text.resize(out);
-}
-
-}  // namespace
-
 // Sets text to the bytes up to, not including, the next stop byte (or the end
 // of the input). A byte 0x00 in it is an encoding error. The reader keeps CR
 // LF pairs: a text that holds one is copied into store, and so is a text that
@@ -141,7 +127,7 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
     // Only pairs that the reader has left: collapsing twice would take the
     // CR before a pair's CR too.
     if (file.keepsCrLf())
-        collapseCrLf(store);
+        store.resize(collapseCrLfPairs(&store[0], store.size()));
     text = store;
 }
 

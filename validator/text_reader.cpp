@@ -50,12 +50,7 @@ std::wstring wideName(const std::string& name)
             continue;
         }
         i += 1 + static_cast<std::size_t>(following);
-        if (c >= 0x10000) {
-            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            wide += static_cast<wchar_t>(c);
-        }
+        utf8::appendUtf16(wide, c);
     }
     return wide;
 }
@@ -197,10 +192,7 @@ using byteWords::bytesEqual;
 using byteWords::highBits;
 using byteWords::lowestFlagged;
 
-namespace {
-
-// Each byte on its own: the CR of a pair is dropped, a lone CR stays.
-std::size_t collapseCrLfStepByStep(char* text, std::size_t n)
+std::size_t collapseCrLfPairs(char* text, std::size_t n)
 {
     std::size_t out = 0;
     for (std::size_t in = 0; in < n; ++in)
@@ -209,8 +201,6 @@ std::size_t collapseCrLfStepByStep(char* text, std::size_t n)
     return out;
 }
 
-}  // namespace
-
 // Turns every CR LF pair of the block into a single LF, in place. The bytes
 // between two CRs move eight at a time: a line is a few words, and a library
 // call for each line would cost more than the line.
@@ -218,7 +208,7 @@ std::size_t TextReader::collapseCrLf(std::size_t n)
 {
     char* const start = buffer.get();
     if (!fastPaths::enabled())
-        return collapseCrLfStepByStep(start, n);
+        return collapseCrLfPairs(start, n);
     const char* const stop = start + n;
     char* cr = static_cast<char*>(std::memchr(start, '\r', n));
     if (cr == nullptr)

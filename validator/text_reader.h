@@ -126,5 +126,9 @@ private:
     int pendingUtf8 = 0;  // continuation bytes still due
 };
 
+// Turns every CR LF pair of text[0, n) into a single LF, in place, each byte
+// on its own; a lone CR stays. Returns the new length.
+std::size_t collapseCrLfPairs(char* text, std::size_t n);
+
 // The number of LF bytes in [p, end).
 std::size_t countLineFeeds(const char* p, const char* end);

@@ -131,4 +131,19 @@ inline void append(std::string& out, char32_t c)
     }
 }
 
+// Appends the UTF-16 units of a value up to U+10FFFF to a string of 16-bit
+// units (std::u16string, or std::wstring on Windows): a pair of surrogates
+// above U+FFFF.
+template <typename Units>
+void appendUtf16(Units& out, char32_t c)
+{
+    using Unit = typename Units::value_type;
+    if (c >= 0x10000) {
+        out += static_cast<Unit>(0xD800 + ((c - 0x10000) >> 10));
+        out += static_cast<Unit>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        out += static_cast<Unit>(c);
+    }
+}
+
 }  // namespace utf8
