@@ -50,7 +50,7 @@ CheckedFile checkStandardInput()
     checked.bytes.resize(got);
     if (failed) {
         // A folder as standard input, say: nothing that could be read.
-        checked.result = lvxParser::Error(lvxMessages::open);
+        checked.result = lvxParser::unreadableFile();
         checked.bytes.clear();
         return checked;
     }

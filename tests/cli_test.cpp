@@ -207,6 +207,10 @@ TEST(Cli, StandardInput)
          "<stdin>:14:37: error: " + faultyMessage + "\n<stdin>:14:37: note: " + faultyHint + "\n", 1},
         {"empty input", {"-"}, "/dev/null", encodingMessage + "\n", 1},
         {"a folder cannot be read", {"-"}, clitest::examplesFolder(), "Konnte Datei nicht öffnen.\n", 2},
+        {"what cannot be read has the code of its cause", {"--json", "-"}, clitest::examplesFolder(),
+         "{\"file\": \"<stdin>\", \"ok\": false, \"message\": \"Konnte Datei nicht öffnen.\", \"line\": 0, "
+         "\"column\": 0, \"code\": \"file-not-readable\", \"hint\": \"Die Datei ist vorhanden",
+         2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);

@@ -27,6 +27,11 @@ lvxParser::Error lvxParser::refusal(const char* text, const char* code, std::str
     return error;
 }
 
+lvxParser::Error lvxParser::unreadableFile()
+{
+    return refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
+}
+
 void lvxParser::failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
                        std::uint32_t extraColumns) const
 {

@@ -38,7 +38,7 @@ lvxParser::Error lvxParser::openFailure() const
     case fs::file_type::regular:
     case fs::file_type::none:
     case fs::file_type::unknown:
-        return refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
+        return unreadableFile();
     default:
         return refusal(lvxMessages::open, lvxCodes::fileNotRegular, lvxHints::fileNotRegular());
     }

@@ -80,6 +80,11 @@ public:
     const std::string& errorCode() const { return outcome.code; }
     const std::string& errorHint() const { return outcome.hint; }
 
+    // The answer for a file that is there but cannot be read, as the check
+    // gives it; for faces that read the bytes themselves (standard input, a
+    // browser's file).
+    static Error unreadableFile();
+
     // Composes "Die Datei enthält in der Zeile L, Spalte C <text>".
     static Error positionError(const char* text, std::uint32_t line, std::uint32_t column);
 

@@ -79,7 +79,7 @@ bool lvxParser::openInput()
     }
     const std::optional<bool> tooLarge = file.holdsMoreThan(maxFileSize);
     if (!tooLarge) {
-        outcome = refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
+        outcome = unreadableFile();
         return false;
     }
     if (*tooLarge) {

@@ -16,7 +16,6 @@
 #include "hints.h"
 #include "json.h"
 #include "lvx_parser.h"
-#include "messages.h"
 #include "result_display.h"
 
 namespace {
@@ -88,10 +87,7 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
 // browser reports a chosen file that it cannot read after all.
 EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable()
 {
-    lvxParser::Error result(lvxMessages::open);
-    result.code = lvxCodes::fileNotReadable;
-    result.hint = lvxHints::fileNotReadable();
-    return ownedCopy(jsonResult(result, {}));
+    return ownedCopy(jsonResult(lvxParser::unreadableFile(), {}));
 }
 
 // The texts and the limit that the page needs around a check, as JSON.
