@@ -8,6 +8,10 @@
 # machine busy with other work disturbs less). The goal on (b): quorvel at
 # most 1.25 times the floor.
 #
+# On (b) the same for quorvel_tag_floor, which finds every tag and does
+# nothing else, once with the library's memchr and once with bit masks: what
+# any check that looks at each tag pays at least.
+#
 #     bench/compare-floor.sh [RUNS]
 #
 # Measures the default build, as the quick start makes it, in build-bench
@@ -23,7 +27,7 @@ tests/install-missing cmake=cmake g++=g++
 echo "== default build in $build"
 cmake -B "$build" -S . >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvel quorvel_bench_files quorvel_alternate_runs \
-    quorvel_read_floor >/dev/null
+    quorvel_read_floor quorvel_tag_floor >/dev/null
 linking=static
 readelf -l "$build/quorvel" | grep -q 'Requesting program interpreter' && linking=dynamic
 
@@ -42,5 +46,20 @@ for file in "$folder"/a-lotto.lvx "$folder"/b-lotto-4mib.lvx; do
     ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
     cpu_ratio=$(awk -v a="$ours_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
     printf '%-22s %10s %10s %7sx %10s %10s %7sx\n' "$(basename "$file")" "$ours" "$floor" "$ratio" \
+        "$ours_cpu" "$floor_cpu" "$cpu_ratio"
+done
+
+# Both ways of the tag floor must find the same tags, or one of them skips work.
+big="$folder/b-lotto-4mib.lvx"
+by_memchr=$("$bench/quorvel_tag_floor" --memchr "$big")
+by_masks=$("$bench/quorvel_tag_floor" --masks "$big")
+[ "$by_memchr" = "$by_masks" ] || { echo "the tag floors disagree: $by_memchr and $by_masks tags" >&2; exit 1; }
+echo "== the tag floor on $(basename "$big") ($by_memchr tags) against the floor"
+for way in memchr masks; do
+    read -r ours floor _ ours_cpu floor_cpu < <("$bench/quorvel_alternate_runs" "$runs" \
+        "$bench/quorvel_tag_floor" "--$way" "$big" -- "$bench/quorvel_read_floor" "$big")
+    ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
+    cpu_ratio=$(awk -v a="$ours_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
+    printf '%-22s %10s %10s %7sx %10s %10s %7sx\n' "tags by $way" "$ours" "$floor" "$ratio" \
         "$ours_cpu" "$floor_cpu" "$cpu_ratio"
 done
