@@ -36,17 +36,24 @@ trap 'rm -rf "$folder"' EXIT
 bench="$build/bench"
 "$bench/quorvel_bench_files" "$folder" >/dev/null
 
+# One row: LABEL, then COMMAND... timed alternately against the floor on FILE.
+compare_row() {
+    local label=$1 file=$2
+    shift 2
+    local ours floor ours_cpu floor_cpu
+    read -r ours floor _ ours_cpu floor_cpu < <("$bench/quorvel_alternate_runs" "$runs" "$@" \
+        -- "$bench/quorvel_read_floor" "$file")
+    printf '%-22s %10s %10s %7sx %10s %10s %7sx\n' "$label" "$ours" "$floor" \
+        "$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')" "$ours_cpu" "$floor_cpu" \
+        "$(awk -v a="$ours_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')"
+}
+
 echo "== $runs runs each, alternating (medians in ms; quorvel linked $linking)"
 printf '%-22s %10s %10s %8s %10s %10s %8s\n' file quorvel floor ratio "cpu quorvel" "cpu floor" ratio
 for file in "$folder"/a-lotto.lvx "$folder"/b-lotto-4mib.lvx; do
     answer=$("$build/quorvel" "$file")
     [ "$answer" = "Datei korrekt. Tipps nun spielbar." ] || { echo "quorvel refuses $file: $answer" >&2; exit 1; }
-    read -r ours floor _ ours_cpu floor_cpu < <("$bench/quorvel_alternate_runs" "$runs" "$build/quorvel" "$file" \
-        -- "$bench/quorvel_read_floor" "$file")
-    ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
-    cpu_ratio=$(awk -v a="$ours_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-22s %10s %10s %7sx %10s %10s %7sx\n' "$(basename "$file")" "$ours" "$floor" "$ratio" \
-        "$ours_cpu" "$floor_cpu" "$cpu_ratio"
+    compare_row "$(basename "$file")" "$file" "$build/quorvel" "$file"
 done
 
 # Both ways of the tag floor must find the same tags, or one of them skips work.
@@ -56,10 +63,5 @@ by_masks=$("$bench/quorvel_tag_floor" --masks "$big")
 [ "$by_memchr" = "$by_masks" ] || { echo "the tag floors disagree: $by_memchr and $by_masks tags" >&2; exit 1; }
 echo "== the tag floor on $(basename "$big") ($by_memchr tags) against the floor"
 for way in memchr masks; do
-    read -r ours floor _ ours_cpu floor_cpu < <("$bench/quorvel_alternate_runs" "$runs" \
-        "$bench/quorvel_tag_floor" "--$way" "$big" -- "$bench/quorvel_read_floor" "$big")
-    ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
-    cpu_ratio=$(awk -v a="$ours_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-22s %10s %10s %7sx %10s %10s %7sx\n' "tags by $way" "$ours" "$floor" "$ratio" \
-        "$ours_cpu" "$floor_cpu" "$cpu_ratio"
+    compare_row "tags by $way" "$big" "$bench/quorvel_tag_floor" "--$way" "$big"
 done

@@ -29,13 +29,29 @@ constexpr long blockSize = 64 * 1024;
 struct Tags {
     std::uint64_t count = 0;
     bool inside = false;  // a '<' was found whose '>' is still due
+
+    // The bracket that was due: a tag begins or ends.
+    void toggle()
+    {
+        inside = !inside;
+        count += inside;
+    }
+
+    // Any '<' or '>' in order: one inside a tag, or a '>' outside one, is
+    // stepped over, as a search for the bracket that is due would.
+    void take(char bracket)
+    {
+        if ((bracket == '<') != inside)
+            toggle();
+    }
 };
 
+// memchr finds only the bracket that is due, so its byte need not be read
+// again: that would put a load between one search and the next.
 void findWithMemchr(const char* p, const char* end, Tags& tags)
 {
     while (const void* found = std::memchr(p, tags.inside ? '>' : '<', static_cast<std::size_t>(end - p))) {
-        tags.inside = !tags.inside;
-        tags.count += tags.inside;
+        tags.toggle();
         p = static_cast<const char*>(found) + 1;
     }
 }
@@ -61,28 +77,14 @@ std::uint64_t angleBrackets(const char* p)
 #endif
 }
 
-// Each bit in order, as a checker would take the tags; a '>' outside a tag and
-// a '<' inside one are stepped over, as memchr would.
-void visit(const char* p, std::uint64_t mask, Tags& tags)
-{
-    for (; mask != 0; mask &= mask - 1) {
-        const bool open = p[__builtin_ctzll(mask)] == '<';
-        if (open != tags.inside) {
-            tags.inside = open;
-            tags.count += open;
-        }
-    }
-}
-
 void findWithMasks(const char* p, const char* end, Tags& tags)
 {
     for (; end - p >= 64; p += 64)
-        visit(p, angleBrackets(p), tags);
+        for (std::uint64_t mask = angleBrackets(p); mask != 0; mask &= mask - 1)
+            tags.take(p[__builtin_ctzll(mask)]);
     for (; p != end; ++p)
-        if ((*p == '<' && !tags.inside) || (*p == '>' && tags.inside)) {
-            tags.inside = !tags.inside;
-            tags.count += tags.inside;
-        }
+        if (*p == '<' || *p == '>')
+            tags.take(*p);
 }
 
 }  // namespace
