@@ -10,7 +10,11 @@
 #
 # On (b) the same for quorvel_tag_floor, which finds every tag and does
 # nothing else, once with the library's memchr and once with bit masks: what
-# any check that looks at each tag pays at least.
+# any check that looks at each tag pays at least. And for
+# quorvel_read_ahead_floor, the floor's own work done by two threads, one
+# reading ahead and one touching the bytes, as the scheduler places them and
+# pinned to two processors: what a checker reading ahead on a second core
+# gains at most.
 #
 #     bench/compare-floor.sh [RUNS]
 #
@@ -27,7 +31,7 @@ tests/install-missing cmake=cmake g++=g++
 echo "== default build in $build"
 cmake -B "$build" -S . >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvel quorvel_bench_files quorvel_alternate_runs \
-    quorvel_read_floor quorvel_tag_floor >/dev/null
+    quorvel_read_floor quorvel_tag_floor quorvel_read_ahead_floor >/dev/null
 linking=static
 readelf -l "$build/quorvel" | grep -q 'Requesting program interpreter' && linking=dynamic
 
@@ -65,3 +69,6 @@ echo "== the tag floor on $(basename "$big") ($by_memchr tags) against the floor
 for way in memchr masks; do
     compare_row "tags by $way" "$big" "$bench/quorvel_tag_floor" "--$way" "$big"
 done
+echo "== the floor read ahead by a second thread on $(basename "$big") against the floor"
+compare_row "read ahead" "$big" "$bench/quorvel_read_ahead_floor" "$big"
+compare_row "read ahead, pinned" "$big" "$bench/quorvel_read_ahead_floor" --pinned "$big"
