@@ -22,6 +22,23 @@ constexpr char versionText[] = "Quorvel 02.10\n";
 
 enum Status { allCorrect = 0, checkFailed = 1, trouble = 2 };
 
+// Why output was lost, in the program's language for the usual causes; the
+// system's own words for the rare rest, since the program sets no locale.
+std::string writeFailureReason(int error)
+{
+    switch (error) {
+    case ENOSPC: return "Auf dem Gerät ist kein Speicherplatz mehr frei.";
+#ifdef EDQUOT
+    case EDQUOT: return "Das Speicherkontingent ist erschöpft.";
+#endif
+    case EFBIG: return "Die Ausgabedatei ist zu groß.";
+    case EBADF: return "Die Ausgabe ist geschlossen.";
+    case EPIPE: return "Das Programm, das die Ausgabe lesen sollte, hat sie geschlossen.";
+    case EIO: return "Ein-/Ausgabefehler.";
+    default: return std::strerror(error);
+    }
+}
+
 // Standard output, watched for failure: a full disk or a closed pipe must not
 // look like a clean run.
 class Output {
@@ -44,7 +61,8 @@ public:
         if (error == 0 && std::ferror(stdout))
             error = EIO;
         if (error != 0)
-            std::fprintf(stderr, "quorvel: Die Ausgabe konnte nicht geschrieben werden: %s\n", std::strerror(error));
+            std::fprintf(stderr, "quorvel: Die Ausgabe konnte nicht geschrieben werden. %s\n",
+                         writeFailureReason(error).c_str());
         return error == 0;
     }
 

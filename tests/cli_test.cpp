@@ -108,10 +108,14 @@ TEST(Cli, ExitStatusTellsCorrectFailedOrTrouble)
         {"--format without its value", {example("lotto.lvx"), "--format"}, "", 2, "--format braucht einen Wert"},
         {"a value for an option that takes none", {"--quiet=yes", example("lotto.lvx")}, "", 2, "keinen Wert"},
         {"output that cannot be written", {example("lotto.lvx")}, "/dev/full", 2,
-         "Die Ausgabe konnte nicht geschrieben werden"},
+         "quorvel: Die Ausgabe konnte nicht geschrieben werden. Auf dem Gerät ist kein Speicherplatz mehr frei.\n"},
         {"JSON that cannot be written", {"--json", example("fehler-zahl-zu-gross.lvx")}, "/dev/full", 2,
-         "Die Ausgabe konnte nicht geschrieben werden"},
+         "Die Ausgabe konnte nicht geschrieben werden. Auf dem Gerät ist kein Speicherplatz mehr frei."},
         {"help that cannot be written", {"--help"}, "/dev/full", 2, "Die Ausgabe konnte nicht geschrieben werden"},
+        // The shell's ">&-": the tip file may then be opened as descriptor 1,
+        // read-only, and the output still fails instead of landing in it.
+        {"standard output closed", {example("lotto.lvx")}, "&-", 2,
+         "Die Ausgabe konnte nicht geschrieben werden. Die Ausgabe ist geschlossen."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
