@@ -24,7 +24,7 @@ enum Status { allCorrect = 0, checkFailed = 1, trouble = 2 };
 
 // Why output was lost, in the program's language for the usual causes; the
 // system's own words for the rare rest, since the program sets no locale.
-std::string writeFailureReason(int error)
+const char* writeFailureReason(int error)
 {
     switch (error) {
     case ENOSPC: return "Auf dem Gerät ist kein Speicherplatz mehr frei.";
@@ -62,7 +62,7 @@ public:
             error = EIO;
         if (error != 0)
             std::fprintf(stderr, "quorvel: Die Ausgabe konnte nicht geschrieben werden. %s\n",
-                         writeFailureReason(error).c_str());
+                         writeFailureReason(error));
         return error == 0;
     }
 
