@@ -28,7 +28,9 @@ const std::string faultyMessage =
 const std::string encodingMessage =
     "Die Datei entspricht nicht dem Datenformat der aktuellen XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).";
 const std::string faultyHint = "Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.";
-const std::string encodingHint = "Hinweis: Zeile 4, Spalte 14: das Byte FC gehört zu keinem UTF-8-Zeichen.";
+const std::string encodingHint =
+    "Hinweis: Zeile 4, Spalte 14: Das Byte FC gehört zu keinem UTF-8-Zeichen; in Windows-1252 ist FC „ü“, speichern "
+    "Sie die Datei also als UTF-8.";
 const std::string limitMessage =
     "Die Datei entspricht nicht der aktuellen XML-Schnittstellenbeschreibung. Sie enthält mehr als 1000 Scheine "
     "oder ist größer als 4MB.";

@@ -9,6 +9,7 @@
 void lvxParser::parseBody()
 {
     if (tagIs("joker")) {
+        sawElement("joker");
         parseJoker();
         expectTag("/joker");
         nextTag();
@@ -18,7 +19,7 @@ void lvxParser::parseBody()
         // The 1001st ticket is refused as soon as its opening tag is read.
         if (tickets == maxTickets)
             failWithoutPlace(lvxMessages::limit, lvxCodes::tooManyTickets, lvxHints::tooManyTickets(), pieceStart);
-        checkTicket();
+        tipsInTicket = checkTicket();
         expectTag("/schein");
         nextTag("schein");
         if (!tagIs("schein"))
@@ -33,18 +34,17 @@ void lvxParser::parseBody()
            lvxHints::contentAfterRoot(textFromHere(false)));
 }
 
-// The header admits no ticket type besides these three.
-void lvxParser::checkTicket()
+// The header admits no ticket type besides these three. Returns the number
+// of tips read.
+int lvxParser::checkTicket()
 {
     switch (wsArt) {
     case lotto:
-        checkLottoTicket();
-        break;
+        return checkLottoTicket();
     case toto:
-        checkTotoTicket();
-        break;
+        return checkTotoTicket();
     case numberAndStar:
-        checkStarTicket(12);
         break;
     }
+    return checkStarTicket(lvxGames::starGame.lists[1].maxValue);
 }

@@ -35,10 +35,14 @@ inline constexpr char declarationMisplaced[] = "declaration-misplaced";
 inline constexpr char unexpectedElement[] = "unexpected-element";
 inline constexpr char tagMisspelt[] = "tag-misspelt";
 inline constexpr char tagWithAttributes[] = "tag-with-attributes";
+inline constexpr char tagSelfClosing[] = "tag-self-closing";
+inline constexpr char tagOfOtherGame[] = "tag-of-other-game";
 inline constexpr char closingTagExpected[] = "closing-tag-expected";
 inline constexpr char tagNotClosed[] = "tag-not-closed";
 inline constexpr char commentNotClosed[] = "comment-not-closed";
 inline constexpr char commentBroken[] = "comment-broken";
+inline constexpr char commentInContent[] = "comment-in-content";
+inline constexpr char cdataInContent[] = "cdata-in-content";
 inline constexpr char textOutsideTags[] = "text-outside-tags";
 inline constexpr char fileEndsEarly[] = "file-ends-early";
 inline constexpr char contentAfterRoot[] = "content-after-root";
@@ -53,6 +57,7 @@ inline constexpr char valueOutOfRange[] = "value-out-of-range";
 inline constexpr char wsArtFormat[] = "wsart-format";
 inline constexpr char wsArtUnknown[] = "wsart-unknown";
 inline constexpr char filterCodeCharacter[] = "filter-code-character";
+inline constexpr char filterSeparator[] = "filter-separator";
 inline constexpr char filterCodeLength[] = "filter-code-length";
 inline constexpr char filterCodeMissing[] = "filter-code-missing";
 inline constexpr char filterTooMany[] = "filter-too-many";
@@ -60,6 +65,7 @@ inline constexpr char filterTooMany[] = "filter-too-many";
 // The body: the joker block, the tickets and their number.
 inline constexpr char jokerTwice[] = "joker-twice";
 inline constexpr char jokerMisplaced[] = "joker-misplaced";
+inline constexpr char jokerOrder[] = "joker-order";
 inline constexpr char tooManyTickets[] = "too-many-tickets";
 inline constexpr char ticketEmpty[] = "ticket-empty";
 inline constexpr char tooManyTips[] = "too-many-tips";
@@ -91,6 +97,7 @@ inline constexpr char totoSeparator[] = "toto-separator";
 inline constexpr char totoTooLong[] = "toto-too-long";
 inline constexpr char torwetteTooShort[] = "torwette-too-short";
 inline constexpr char torwetteSymbol[] = "torwette-symbol";
+inline constexpr char torwettePairShort[] = "torwette-pair-short";
 inline constexpr char torwetteSeparator[] = "torwette-separator";
 inline constexpr char torwetteTooLong[] = "torwette-too-long";
 
@@ -101,16 +108,18 @@ inline constexpr const char* all[] = {
     fileEmpty, utf16OrUtf32, brokenByteOrderMark, invalidUtf8, nulByte, unsupportedEncoding,
     declarationVersionMissing, declarationVersionValue, declarationAttribute, declarationEnd,
     declarationMisplaced,
-    unexpectedElement, tagMisspelt, tagWithAttributes, closingTagExpected, tagNotClosed,
-    commentNotClosed, commentBroken, textOutsideTags, fileEndsEarly, contentAfterRoot,
+    unexpectedElement, tagMisspelt, tagWithAttributes, tagSelfClosing, tagOfOtherGame, closingTagExpected,
+    tagNotClosed, commentNotClosed, commentBroken, commentInContent, cdataInContent, textOutsideTags,
+    fileEndsEarly, contentAfterRoot,
     headerOrder, versionUnknown, versionMismatch, valueEmpty, valueNotANumber, valueOutOfRange,
-    wsArtFormat, wsArtUnknown, filterCodeCharacter, filterCodeLength, filterCodeMissing, filterTooMany,
-    jokerTwice, jokerMisplaced, tooManyTickets, ticketEmpty, tooManyTips, torwetteWithoutToto,
+    wsArtFormat, wsArtUnknown, filterCodeCharacter, filterSeparator, filterCodeLength, filterCodeMissing,
+    filterTooMany,
+    jokerTwice, jokerMisplaced, jokerOrder, tooManyTickets, ticketEmpty, tooManyTips, torwetteWithoutToto,
     torwetteTwice, totoAfterTorwette,
     tooFewNumbers, tooManyNumbers, numberTooLarge, numberZero, oneDigitNumber, numberTooLong,
     notANumber, separatorNotComma, blankInList, numbersNotAscending, numberRepeated, textAfterNumbers,
     totoTooShort, totoSymbol, totoDashInFirstFive, totoTooManyDashes, totoTooFewDashes, totoSeparator,
-    totoTooLong, torwetteTooShort, torwetteSymbol, torwetteSeparator, torwetteTooLong,
+    totoTooLong, torwetteTooShort, torwetteSymbol, torwettePairShort, torwetteSeparator, torwetteTooLong,
 };
 
 }  // namespace lvxCodes

@@ -90,8 +90,11 @@ lvxParser::Error lvxParser::resultOf(const Failure& failure)
 
 // Lines and columns are counted only now, and hints that need the file read
 // again are worked out now.
-lvxParser::Error lvxParser::errorOf(const Failure& failure)
+lvxParser::Error lvxParser::errorOf(const Failure& found)
 {
+    Failure failure = found;
+    if (failure.contentEnd)
+        decideContentEnd(failure);
     Place place{0, 0};
     if (failure.placed || failure.hintNamesPlace)
         place = placeOf(failure.offset);
@@ -101,5 +104,7 @@ lvxParser::Error lvxParser::errorOf(const Failure& failure)
     error.hint = failure.hintNamesPlace ? lvxHints::atPlace(place.line, place.column, failure.hint) : failure.hint;
     if (error.code == lvxCodes::invalidUtf8)
         error.hint = encodingHint();
+    if (error.code == lvxCodes::nulByte)
+        reconsiderNulByte(error);
     return error;
 }

@@ -75,10 +75,39 @@ lvxParser::Error lvxParser::firstBytesFailure()
     return refusal(text, lvxCodes::brokenByteOrderMark, lvxHints::brokenByteOrderMark(first.substr(0, 3)));
 }
 
+namespace {
+
+// The encoding that a declaration at the start of the file names, when it
+// names one other than UTF-8: a file written in another encoding often says
+// so there.
+std::string declaredEncoding(std::string_view start)
+{
+    if (start.substr(0, 3) == "\xEF\xBB\xBF")
+        start.remove_prefix(3);
+    if (start.substr(0, 6) != "<?xml ")
+        return std::string();
+    start = start.substr(0, start.find('>'));
+    const std::size_t at = start.find("encoding=");
+    if (at == std::string_view::npos || at + 9 >= start.size())
+        return std::string();
+    const char quote = start[at + 9];
+    const std::size_t close = start.find(quote, at + 10);
+    if ((quote != '\'' && quote != '"') || close == std::string_view::npos)
+        return std::string();
+    const std::string value(start.substr(at + 10, close - at - 10));
+    std::string upper = value;
+    for (char& c : upper)
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper == "UTF-8" ? std::string() : value;
+}
+
+}  // namespace
+
 // The first sequence that breaks the bit patterns, with its line and column
 // counted as the check counts them: a CR LF pair is one line end.
 std::string lvxParser::encodingHint()
 {
+    const std::string declared = declaredEncoding(file.rawStart(200));
     file.checkUtf8(false);
     file.rewind(0);
     std::uint32_t line = 1;
@@ -88,14 +117,14 @@ std::string lvxParser::encodingHint()
             continue;
         const int following = utf8::followingBytes(static_cast<unsigned char>(c));
         if (following < 0)
-            return lvxHints::atPlace(line, column, lvxHints::strayByte(static_cast<unsigned char>(c)));
+            return lvxHints::atPlace(line, column, lvxHints::strayByte(static_cast<unsigned char>(c), declared));
         std::string sequence(1, static_cast<char>(c));
         for (int i = 0; i < following; ++i) {
             const int next = file.peek();
             if (next < 0)
-                return lvxHints::atPlace(line, column, lvxHints::cutCharacter(sequence));
+                return lvxHints::atPlace(line, column, lvxHints::cutCharacter(sequence, declared));
             if (!utf8::isContinuation(static_cast<unsigned char>(next)))
-                return lvxHints::atPlace(line, column, lvxHints::missingContinuation(sequence));
+                return lvxHints::atPlace(line, column, lvxHints::missingContinuation(sequence, declared));
             sequence += static_cast<char>(file.get());
         }
         if (c == '\n') {

@@ -2,6 +2,7 @@
 #include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
+#include "content_end.h"
 #include "scanner_inline.h"
 
 namespace {
@@ -40,6 +41,12 @@ std::uint32_t readUnsigned(std::string_view text)
     return negative ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
 }
 
+// A byte that may have been meant to separate two filter codes.
+bool looksLikeSeparator(char c)
+{
+    return c == ';' || c == ':' || c == '|' || c == '/' || c == '.' || c == ' ' || c == '\t';
+}
+
 // Which ticket types each interface version admits.
 bool versionAdmits(std::uint32_t major, lvxParser::TicketType ticketType)
 {
@@ -61,6 +68,7 @@ void lvxParser::parseHeader()
 
     nextTag();
     requireTag("versionsNr");
+    sawElement("versionsNr");
     readContent();
     readVersion();
     const std::uint64_t versionPlace = pieceStart;
@@ -77,8 +85,9 @@ void lvxParser::parseHeader()
         readNumberElement("/spielID", 999999);
 
     requireTag("wsArt");
+    sawElement("wsArt");
     readContent();
-    wsArt = checkWsArt();
+    judgeContent("wsArt", [&] { wsArt = checkWsArt(); });
     // Judged only after the ticket type itself has passed.
     if (!versionAdmits(versionMajor, wsArt)) {
         if (knownVersion)
@@ -91,15 +100,17 @@ void lvxParser::parseHeader()
     nextTag();
 
     if (tagIs("tnDauer")) {
+        sawElement("tnDauer");
         readContent();
-        checkTnDauer();
+        judgeContent("tnDauer", [&] { checkTnDauer(); });
         nextTag();
         requireTag("/tnDauer");
         nextTag();
     }
     if (tagIs("filter")) {
+        sawElement("filter");
         readContent();
-        checkFilter();
+        judgeContent("filter", [&] { checkFilter(); });
         nextTag();
         requireTag("/filter");
         nextTag();
@@ -110,8 +121,10 @@ void lvxParser::parseHeader()
 // closing tag, and on to the next tag.
 void lvxParser::readNumberElement(std::string_view closingTag, std::uint32_t maxValue)
 {
+    const std::string_view element = closingTag.substr(1);
+    sawElement(element);
     readContent();
-    checkNumber(maxValue, closingTag.substr(1));
+    judgeContent(element, [&] { checkNumber(maxValue, element); });
     nextTag();
     requireTag(closingTag);
     nextTag();
@@ -170,9 +183,13 @@ void lvxParser::checkFilter() const
         if (end == std::string_view::npos)
             end = content.size();
         const std::string_view code = content.substr(start, end - start);
-        for (std::size_t i = 0; i < code.size(); ++i)
-            if (!isDigit(code[i]) && !(code[i] >= 'A' && code[i] <= 'Z'))
-                failInContent(start, lvxCodes::filterCodeCharacter, lvxHints::filterCodeCharacter(code, i));
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (isDigit(code[i]) || (code[i] >= 'A' && code[i] <= 'Z'))
+                continue;
+            if (i == 4 && looksLikeSeparator(code[i]))
+                failInContent(start, lvxCodes::filterSeparator, lvxHints::filterSeparator(content, start + i));
+            failInContent(start, lvxCodes::filterCodeCharacter, lvxHints::filterCodeCharacter(code, i));
+        }
         if (code.empty())
             failInContent(start, lvxCodes::filterCodeMissing, lvxHints::filterCodeMissing(whereCodeIsMissing(start)));
         if (code.size() != 4)

@@ -13,6 +13,44 @@ std::string str(std::uint64_t number)
     return std::to_string(number);
 }
 
+std::string codePoint(char32_t c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// The name of a character that a reader of the hint could not see, or empty.
+std::string invisibleName(char32_t c)
+{
+    switch (c) {
+    case ' ': return "ein Leerzeichen";
+    case '\t': return "ein Tabulator";
+    case '\n': return "ein Zeilenumbruch";
+    case '\r': return "ein Wagenrücklauf (CR)";
+    case 0xA0: return "ein geschütztes Leerzeichen (U+00A0)";
+    case 0x202F: return "ein schmales geschütztes Leerzeichen (U+202F)";
+    case 0xFEFF: return "eine Byte-Order-Mark (U+FEFF)";
+    case 0xAD: return "ein weiches Trennzeichen (U+00AD)";
+    case 0x200B: return "ein Leerzeichen ohne Breite (U+200B)";
+    default: break;
+    }
+    if ((c >= 0x2000 && c <= 0x200A) || c == 0x1680 || c == 0x205F || c == 0x3000)
+        return "ein besonderes Leerzeichen (" + codePoint(c) + ")";
+    if ((c >= 0x200C && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+        (c >= 0x2066 && c <= 0x2069) || c == 0x061C || c == 0x180E)
+        return "ein unsichtbares Steuerzeichen (" + codePoint(c) + ")";
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return "das Steuerzeichen " + codePoint(c);
+    return std::string();
+}
+
+// The name of the character at text[offset] where it cannot be seen, or empty.
+std::string invisibleAt(std::string_view text, std::size_t offset)
+{
+    const utf8::Sequence sequence = utf8::sequenceAt(text, offset);
+    return sequence.well ? invisibleName(sequence.value) : std::string();
+}
 
 // The text shown inside a sentence: control characters as the symbols of the
 // Control Pictures block, so that a hint stays on one line.
@@ -41,24 +79,125 @@ std::string shown(std::string_view text, std::size_t maxCharacters)
     return out;
 }
 
+bool isWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view withoutTrailingWhitespace(std::string_view text)
+{
+    while (!text.empty() && isWhitespace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// "<a>", "<a> oder <b>", "<a>, <b> oder <c>".
+std::string tagList(std::string_view expected, const Tags& alsoExpected)
+{
+    std::string out = tag(expected);
+    for (std::size_t i = 0; i < alsoExpected.size(); ++i)
+        out += (i + 1 == alsoExpected.size() ? " oder " : ", ") + tag(alsoExpected[i]);
+    return out;
+}
+
+// The name of the attribute at the start of a declaration's text, up to '='
+// or white space; empty when it begins with neither a letter nor a digit.
+std::string_view attributeName(std::string_view rest)
+{
+    std::size_t end = 0;
+    while (end < rest.size() && end < 30 && rest[end] != '=' && rest[end] != '?' && !isWhitespace(rest[end]))
+        ++end;
+    return rest.substr(0, end);
+}
+
+// What stands where a declaration's text goes on wrongly: an attribute, a
+// blank too many, or a character.
+std::string foundInDeclaration(std::string_view rest)
+{
+    if (isWhitespace(rest[0]))
+        return characterAt(rest, 0) + " zu viel";
+    const std::string_view name = attributeName(rest);
+    if (!name.empty() && name.size() < rest.size() && rest[name.size()] == '=')
+        return "das Attribut " + quoted(name);
+    return name.empty() ? characterAt(rest, 0) : quoted(name);
+}
+
+const char* quoteName(char quote)
+{
+    return quote == '\'' ? "einem Apostroph" : "einem Anführungszeichen";
+}
+
+// What is wrong with a quoted value of the declaration, as it begins at
+// rest; empty when its quotes are right.
+std::string quotingProblem(std::string_view attribute, std::string_view rest)
+{
+    const std::string who = "Der Wert von " + std::string(attribute);
+    if (rest.empty() || (rest[0] != '\'' && rest[0] != '"'))
+        return who + " steht ohne Anführungszeichen";
+    const std::size_t close = rest.find_first_of("'\"", 1);
+    if (close == std::string_view::npos)
+        return who + " beginnt mit " + quoteName(rest[0]) + " und wird nicht geschlossen";
+    if (rest[close] != rest[0])
+        return who + " beginnt mit " + quoteName(rest[0]) + " und endet mit " + quoteName(rest[close]);
+    return std::string();
+}
+
+// The value of a quoted declaration value, without its quotes.
+std::string_view unquoted(std::string_view rest)
+{
+    const std::size_t close = rest.find(rest[0], 1);
+    return rest.substr(1, close - 1);
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+// The part of an encoding hint that tells what the broken byte most likely
+// is, and what to do: a byte that is a letter in Windows-1252, or a
+// declaration that names another encoding, says the file was not saved as
+// UTF-8. Nothing more where neither tells anything.
+std::string savedInAnotherEncoding(const std::string& start, std::string_view bytes,
+                                   std::string_view declaredEncoding)
+{
+    const std::string character =
+        bytes.size() == 1 ? windows1252Character(static_cast<unsigned char>(bytes[0])) : std::string();
+    std::string out = start;
+    if (!character.empty())
+        out += "; in Windows-1252 ist " + hexBytes(bytes) + " " + character;
+    if (!declaredEncoding.empty())
+        return out + ", und die Deklaration nennt " + quoted(declaredEncoding) +
+               ": Speichern Sie die Datei als UTF-8 und nennen Sie dort UTF-8.";
+    return out + (character.empty() ? "." : ", speichern Sie die Datei also als UTF-8.");
+}
+
 // The list a number belongs to, and its range.
 std::string listRange(const NumberList& list)
 {
     const std::string range = "01 bis " + str(list.maxValue);
-    if (list.count == 6)
-        return "Lotto-Zahlen gehen von " + range;
-    if (list.count == 5)
-        return "die Zahlen in <emTippZahl> gehen von " + range;
-    return "die Sternzahlen in <emTippStern> gehen von " + range;
+    const std::string_view element = list.element;
+    if (element == "emTippZahl")
+        return "Die Zahlen in <emTippZahl> gehen von " + range;
+    if (element == "emTippStern")
+        return "Die Sternzahlen in <emTippStern> gehen von " + range;
+    return "Lotto-Zahlen gehen von " + range;
 }
 
 std::string listName(const NumberList& list)
 {
-    if (list.count == 6)
-        return "Der Tipp";
-    if (list.count == 5)
+    const std::string_view element = list.element;
+    if (element == "emTippZahl")
         return "Die Zahlenliste";
-    return "Die Sternliste";
+    if (element == "emTippStern")
+        return "Die Sternliste";
+    return "Der Tipp";
 }
 
 std::string numbers(std::uint32_t count)
@@ -66,13 +205,18 @@ std::string numbers(std::uint32_t count)
     return count == 1 ? "1 Zahl" : str(count) + " Zahlen";
 }
 
-const char* ticketTypeName(int wsArt)
+std::string ticketTypeName(int wsArt)
 {
-    switch (wsArt) {
-    case 17: return "Lotto";
-    case 28: return "Toto";
-    default: return "Zahlen und Sterne";
-    }
+    const lvxGames::Game* game = lvxGames::gameOf(wsArt);
+    return game != nullptr ? game->name : "";
+}
+
+std::string headerOrder()
+{
+    std::string order;
+    for (const std::string_view element : headerElements)
+        order += (order.empty() ? "" : ", ") + std::string(element);
+    return "die Elemente des Kopfes stehen in der Reihenfolge " + order;
 }
 
 }  // namespace
@@ -86,13 +230,20 @@ std::string characterAt(std::string_view text, std::size_t offset)
 {
     if (offset >= text.size())
         return "das Ende des Textes";
-    switch (text[offset]) {
-    case ' ': return "ein Leerzeichen";
-    case '\t': return "ein Tabulator";
-    case '\n': return "ein Zeilenumbruch";
-    case '\r': return "ein Wagenrücklauf (CR)";
-    default: return quoted(text.substr(offset, utf8::sequenceAt(text, offset).length));
+    const std::string name = invisibleAt(text, offset);
+    if (!name.empty())
+        return name;
+    return quoted(text.substr(offset, utf8::sequenceAt(text, offset).length));
+}
+
+std::string textAt(std::string_view text)
+{
+    if (!text.empty()) {
+        const std::string name = invisibleAt(text, 0);
+        if (!name.empty())
+            return name;
     }
+    return quoted(text);
 }
 
 std::string tag(std::string_view name)
@@ -142,10 +293,7 @@ std::string fileNameExtension(std::string_view name)
     if (dot == std::string_view::npos)
         return "Der Dateiname " + quoted(base) + " hat keine Endung; erwartet wird die Endung „.lvx“.";
     const std::string_view ending = base.substr(dot);
-    std::string lower(ending);
-    for (char& c : lower)
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower == ".lvx")
+    if (equalIgnoringCase(ending, ".lvx"))
         return "Der Dateiname endet auf " + quoted(ending) + "; erwartet wird „.lvx“ in Kleinbuchstaben.";
     return "Der Dateiname endet auf " + quoted(ending) + "; erwartet wird „.lvx“.";
 }
@@ -194,7 +342,7 @@ std::string atPlace(std::uint32_t line, std::uint32_t column, const std::string&
 
 std::string tooManyTickets()
 {
-    return "hier beginnt der 1001. Schein der Datei; erlaubt sind höchstens 1000.";
+    return "Hier beginnt der 1001. Schein der Datei; erlaubt sind höchstens 1000.";
 }
 
 // The encoding.
@@ -216,74 +364,125 @@ std::string utf16OrUtf32(std::string_view firstBytes)
            ", der Markierung von UTF-16 oder UTF-32; erwartet wird UTF-8 oder ASCII.";
 }
 
+std::string utf16WithoutMark(std::string_view firstBytes)
+{
+    return "Die Datei beginnt mit " + hexBytes(firstBytes.substr(0, 4)) +
+           ", wie ein Text in UTF-16 ohne Markierung; erwartet wird UTF-8 oder ASCII.";
+}
+
 std::string brokenByteOrderMark(std::string_view firstBytes)
 {
     if (firstBytes.size() < 3)
-        return "Die Datei endet nach " + hexBytes(firstBytes) +
-               ", mitten in der UTF-8-Markierung EF BB BF.";
+        return "Die Datei endet nach " + hexBytes(firstBytes) + ", mitten in der UTF-8-Markierung EF BB BF.";
     return "Die Datei beginnt mit " + hexBytes(firstBytes.substr(0, 3)) +
            "; die UTF-8-Markierung lautet vollständig EF BB BF.";
 }
 
-std::string strayByte(unsigned char byte)
+std::string strayByte(unsigned char byte, std::string_view declaredEncoding)
 {
-    return "das Byte " +
-           hexBytes(std::string_view(reinterpret_cast<const char*>(&byte), 1)) +
-           " gehört zu keinem UTF-8-Zeichen.";
+    const std::string_view bytes(reinterpret_cast<const char*>(&byte), 1);
+    return savedInAnotherEncoding("Das Byte " + hexBytes(bytes) + " gehört zu keinem UTF-8-Zeichen", bytes,
+                                  declaredEncoding);
 }
 
-std::string missingContinuation(std::string_view bytes)
+std::string missingContinuation(std::string_view bytes, std::string_view declaredEncoding)
 {
     const int expected = utf8::followingBytes(static_cast<unsigned char>(bytes[0]));
-    const std::string start = bytes.size() == 1 ? "das Byte " + hexBytes(bytes) : "die Bytes " + hexBytes(bytes);
-    return start + " beginnt ein UTF-8-Zeichen aus " + str(static_cast<unsigned>(expected + 1)) +
-           " Bytes, doch danach fehlt ein Folgebyte von 80 bis BF.";
+    const std::string start = bytes.size() == 1 ? "Das Byte " + hexBytes(bytes) : "Die Bytes " + hexBytes(bytes);
+    return savedInAnotherEncoding(start + " beginnt ein UTF-8-Zeichen aus " +
+                                      str(static_cast<unsigned>(expected + 1)) +
+                                      " Bytes, doch danach fehlt ein Folgebyte von 80 bis BF",
+                                  bytes, declaredEncoding);
 }
 
-std::string cutCharacter(std::string_view bytes)
+std::string cutCharacter(std::string_view bytes, std::string_view declaredEncoding)
 {
-    return "die Datei endet mitten im UTF-8-Zeichen, das mit " +
-           hexBytes(bytes) + " beginnt.";
+    return savedInAnotherEncoding("Die Datei endet mitten im UTF-8-Zeichen, das mit " + hexBytes(bytes) + " beginnt",
+                                  bytes, declaredEncoding);
+}
+
+std::string windows1252Character(unsigned char byte)
+{
+    // 80 to 9F; 0 where Windows-1252 has no character.
+    static constexpr char16_t upper[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
+    if (byte < 0x80)
+        return std::string();
+    const char32_t c = byte < 0xA0 ? upper[byte - 0x80] : byte;
+    // Quote marks would stand in quote marks, and these cannot be seen.
+    const bool quoteMark = c == 0x201A || c == 0x201E || (c >= 0x2018 && c <= 0x201D) || c == 0x2039 ||
+                           c == 0x203A || c == 0xAB || c == 0xBB;
+    if (c == 0 || quoteMark || !invisibleName(c).empty())
+        return std::string();
+    std::string out;
+    utf8::append(out, c);
+    return quoted(out);
 }
 
 std::string nulByte(NulIn where)
 {
-    const char* const in = where == NulIn::tag ? "in einem Tag oder Kommentar" : "in einem Inhalt";
+    const char* const in = where == NulIn::tag ? "In einem Tag oder Kommentar" : "In einem Inhalt";
     return std::string(in) + " steht das Byte 00 (ein Nullbyte), das in einer Tippdatei nicht vorkommen darf.";
 }
 
 std::string unsupportedEncoding(std::string_view value)
 {
-    return "Die Deklaration nennt die Kodierung " + quoted(value) +
-           "; erlaubt sind UTF-8 und ASCII, ganz groß oder ganz klein geschrieben.";
+    const std::string problem = quotingProblem("encoding", value);
+    if (!problem.empty())
+        return problem + "; erwartet wird encoding='UTF-8' oder encoding=\"UTF-8\".";
+    const std::string_view name = unquoted(value);
+    const std::string named = "Die Deklaration nennt die Kodierung " + quoted(name);
+    if (equalIgnoringCase(name, "UTF-8") || equalIgnoringCase(name, "ASCII"))
+        return named + "; erlaubt sind UTF-8 und ASCII, ganz groß oder ganz klein geschrieben.";
+    return named + "; erlaubt sind nur UTF-8 und ASCII, und die Datei ist als UTF-8 lesbar: Nennen Sie in der "
+                   "Deklaration UTF-8.";
 }
 
 // The XML declaration.
 
-std::string declarationVersionMissing(std::string_view found)
+std::string declarationVersionMissing(std::string_view rest)
 {
-    if (found.empty())
+    if (rest.empty())
         return "Nach „<?xml “ fehlt „version=“.";
-    return "Nach „<?xml “ wird „version=“ erwartet, gefunden wurde " + quoted(found) + ".";
+    if (attributeName(rest) == "version" && rest.size() > 7)
+        return "Nach „version“ steht " + characterAt(rest, 7) + "; erwartet wird direkt „=“.";
+    return "Nach „<?xml “ wird „version=“ erwartet, gefunden wurde " + foundInDeclaration(rest) + ".";
 }
 
-std::string declarationVersionValue(std::string_view found)
+std::string declarationVersionValue(std::string_view rest)
 {
-    return "Die Version der Deklaration lautet " + quoted(found) + "; erwartet wird '1.0' oder \"1.0\".";
+    const std::string expected = "; erwartet wird '1.0' oder \"1.0\".";
+    const std::string problem = quotingProblem("version", rest);
+    if (!problem.empty())
+        return problem + expected;
+    return "Die Version der Deklaration lautet " + quoted(unquoted(rest)) + expected;
 }
 
-std::string declarationAttribute(std::string_view found)
+std::string declarationAttribute(std::string_view afterVersion)
 {
-    if (found.empty())
-        return "Nach der Version wird „encoding=“ oder das Ende „?>“ erwartet; die Deklaration endet ohne „?“.";
-    return "Nach der Version wird „encoding=“ oder das Ende „?>“ erwartet, gefunden wurde " + quoted(found) + ".";
+    const std::string expected = "„encoding=“ oder das Ende „?>“";
+    if (afterVersion.size() <= 1)
+        return "Nach der Version wird " + expected + " erwartet; die Deklaration endet ohne „?“.";
+    if (!isWhitespace(afterVersion[0])) {
+        if (afterVersion.substr(0, 9) == "encoding=")
+            return "Zwischen der Version und „encoding=“ fehlt ein Leerzeichen.";
+        return "Nach der Version steht " + characterAt(afterVersion, 0) +
+               "; erwartet wird das Ende „?>“ oder ein Leerzeichen und „encoding=“.";
+    }
+    const std::string_view rest = afterVersion.substr(1);
+    if (attributeName(rest) == "encoding" && rest.size() > 8)
+        return "Nach „encoding“ steht " + characterAt(rest, 8) + "; erwartet wird direkt „=“.";
+    return "Nach der Version wird " + expected + " erwartet, gefunden wurde " + foundInDeclaration(rest) + ".";
 }
 
-std::string declarationEnd(std::string_view found)
+std::string declarationEnd(std::string_view rest)
 {
-    if (found.empty())
+    if (rest.empty())
         return "Nach der Kodierung wird das Ende „?>“ erwartet; die Deklaration endet ohne „?“.";
-    return "Nach der Kodierung wird das Ende „?>“ erwartet, gefunden wurde " + quoted(found) + ".";
+    return "Nach der Kodierung wird das Ende „?>“ erwartet, gefunden wurde " + foundInDeclaration(rest) + ".";
 }
 
 std::string declarationMisplaced()
@@ -294,9 +493,9 @@ std::string declarationMisplaced()
 
 // Tags, comments and the text between them.
 
-std::string unexpectedElement(std::string_view expected, std::string_view found)
+std::string unexpectedElement(std::string_view expected, const Tags& alsoExpected, std::string_view found)
 {
-    return "Erwartet wird " + tag(expected) + ", gefunden wurde " + tag(found) + ".";
+    return "Erwartet wird " + tagList(expected, alsoExpected) + ", gefunden wurde " + tag(found) + ".";
 }
 
 std::string tagMisspelt(std::string_view expected, std::string_view found, bool onlyCase)
@@ -307,15 +506,30 @@ std::string tagMisspelt(std::string_view expected, std::string_view found, bool 
 
 std::string tagWithAttributes(std::string_view expected, std::string_view found)
 {
-    return "Das Tag " + tag(found) + " trägt Attribute oder Leerzeichen; erwartet wird " + tag(expected) + ".";
+    if (withoutTrailingWhitespace(found).size() == expected.size())
+        return "Im Tag " + tag(found) + " steht " + characterAt(found, expected.size()) +
+               " vor „>“; erwartet wird " + tag(expected) + ".";
+    return "Das Tag " + tag(found) + " trägt Attribute; erwartet wird " + tag(expected) + " ohne Attribute.";
 }
 
-std::string closingTagExpected(std::string_view expected, std::string_view found)
+std::string tagSelfClosing(std::string_view expected, std::string_view found)
 {
+    return tag(found) + " ist ein leeres Element ohne Inhalt; erwartet wird " + tag(expected) +
+           ", dann der Inhalt und " + tag("/" + std::string(expected)) + ".";
+}
+
+std::string closingTagExpected(std::string_view expected, const Tags& alsoExpected, std::string_view found)
+{
+    const std::string sentence = "Erwartet wird " + tagList(expected, alsoExpected) + ", gefunden wurde " + tag(found);
     if (!found.empty() && found[0] != '/')
-        return "Erwartet wird " + tag(expected) + ", gefunden wurde " + tag(found) +
-               ": das Element davor wurde nicht geschlossen.";
-    return "Erwartet wird " + tag(expected) + ", gefunden wurde " + tag(found) + ".";
+        return sentence + ": Das Element davor wurde nicht geschlossen.";
+    return sentence + ".";
+}
+
+std::string closingTagMissing(std::string_view element, std::string_view value, std::string_view next)
+{
+    return "Nach " + quoted(withoutTrailingWhitespace(value), 40) + " fehlt " + tag("/" + std::string(element)) +
+           "; es folgt schon " + tag(next) + ".";
 }
 
 std::string tagNotClosed(std::string_view tagText)
@@ -332,12 +546,25 @@ std::string commentNotClosed(std::string_view tagText)
 std::string commentBroken(std::string_view found)
 {
     return quoted("<" + std::string(found) + ">") +
-           " ist kein vollständiger Kommentar: ein Kommentar endet am ersten „>“, und davor muss „--“ stehen.";
+           " ist kein vollständiger Kommentar: Ein Kommentar endet am ersten „>“, und davor muss „--“ stehen.";
+}
+
+std::string commentInContent(std::string_view element, std::string_view before)
+{
+    const std::string where = before.empty() ? " vor dem Inhalt" : " nach " + quoted(before);
+    return "In " + tag(element) + " steht" + where +
+           " ein Kommentar; Kommentare dürfen zwischen Tags stehen, nicht im Inhalt eines Elements.";
+}
+
+std::string cdataInContent(std::string_view element)
+{
+    return "In " + tag(element) +
+           " steht ein CDATA-Abschnitt <![CDATA[…]]>; erwartet wird der Inhalt als einfacher Text, ohne CDATA.";
 }
 
 std::string textOutsideTags(std::string_view text)
 {
-    return "Zwischen den Tags steht " + quoted(text) +
+    return "Zwischen den Tags steht " + textAt(text) +
            "; dort sind nur Leerzeichen, Tabulatoren und Zeilenumbrüche erlaubt.";
 }
 
@@ -346,18 +573,43 @@ std::string fileEndsEarly()
     return "Die Datei endet, bevor das Dokument mit </qarn> geschlossen wurde; es fehlen noch Tags.";
 }
 
+std::string fileEndsInContent(std::string_view element, std::string_view before)
+{
+    before = withoutTrailingWhitespace(before);
+    if (before.empty())
+        return "Die Datei endet direkt nach " + tag(element) + "; es fehlen der Inhalt und die schließenden Tags.";
+    return "Die Datei endet in " + tag(element) + " nach " + quoted(before) +
+           "; es fehlen der Rest des Inhalts und die schließenden Tags.";
+}
+
 std::string contentAfterRoot(std::string_view text)
 {
-    return "Nach </qarn> steht noch " + quoted(text) + "; nach dem Ende des Dokuments ist nur Leerraum erlaubt.";
+    return "Nach </qarn> steht noch " + textAt(text) + "; nach dem Ende des Dokuments ist nur Leerraum erlaubt.";
+}
+
+std::string tagOfOtherGame(std::string_view found, const lvxGames::Game& owner, const lvxGames::Game& file)
+{
+    return "Das Element " + tag(found) + " gehört zu " + owner.name + " (wsArt " + str(static_cast<unsigned>(owner.wsArt)) +
+           "), doch <wsArt> nennt " + str(static_cast<unsigned>(file.wsArt)) + " (" + file.name +
+           "); die Scheine dieser Datei enthalten " + tag(file.tipTag) + ".";
 }
 
 // The header.
 
-std::string headerOrder(std::string_view expected, std::string_view found)
+std::string headerElementTwice(std::string_view found)
 {
-    return "Erwartet wird " + tag(expected) + ", gefunden wurde " + tag(found) +
-           "; die Elemente des Kopfes stehen in der Reihenfolge versionsNr, kundenNr, spielID, wsArt, tnDauer, "
-           "filter, jedes höchstens einmal.";
+    return tag(found) + " steht doppelt im Kopf; jedes Element des Kopfes steht höchstens einmal.";
+}
+
+std::string headerElementTooLate(std::string_view found, std::string_view before)
+{
+    return tag(found) + " muss vor " + tag(before) + " stehen; " + headerOrder() + ".";
+}
+
+std::string headerElementTooEarly(std::string_view expected, std::string_view found)
+{
+    return "Erwartet wird " + tag(expected) + ", gefunden wurde " + tag(found) + "; " + headerOrder() +
+           ", jedes höchstens einmal.";
 }
 
 std::string versionUnknown(std::string_view versionText)
@@ -370,16 +622,17 @@ std::string versionUnknown(std::string_view versionText)
 
 std::string versionMismatch(std::uint32_t major, int wsArt)
 {
-    const std::string found = "Die Version " + str(major) + " passt nicht zu wsArt " + str(static_cast<unsigned>(wsArt)) +
-                              " (" + ticketTypeName(wsArt) + ")";
-    if (wsArt == 34)
+    const lvxGames::Game* game = lvxGames::gameOf(wsArt);
+    const std::string found = "Die Version " + str(major) + " passt nicht zu wsArt " +
+                              str(static_cast<unsigned>(wsArt)) + " (" + ticketTypeName(wsArt) + ")";
+    if (game != nullptr && game->version == 4)
         return found + "; Scheine mit Zahlen und Sternen verlangen die Version 4.";
     return found + "; Lotto und Toto verlangen die Version 3.";
 }
 
 std::string forTicketType(int wsArt)
 {
-    return std::string(" für ") + ticketTypeName(wsArt) + " (wsArt " + str(static_cast<unsigned>(wsArt)) + ")";
+    return " für " + ticketTypeName(wsArt) + " (wsArt " + str(static_cast<unsigned>(wsArt)) + ")";
 }
 
 std::string valueEmpty(std::string_view element, std::string_view range)
@@ -391,7 +644,7 @@ std::string valueNotANumber(std::string_view element, std::string_view content, 
                             std::string_view range)
 {
     return "In " + tag(element) + " " + quoted(content) + " steht " + characterAt(content, badOffset) +
-           "; erwartet wird eine Zahl aus Ziffern allein, von " + std::string(range) + ".";
+           "; erwartet wird eine Zahl nur aus Ziffern, von " + std::string(range) + ".";
 }
 
 std::string valueOutOfRange(std::string_view element, std::string_view content, bool tooLarge,
@@ -403,19 +656,29 @@ std::string valueOutOfRange(std::string_view element, std::string_view content, 
 
 std::string wsArtFormat(std::string_view content)
 {
-    return "In <wsArt> steht " + quoted(content) + "; erwartet werden genau zwei Ziffern: 17, 28 oder 34.";
+    const std::string expected = "; erwartet werden genau 2 Ziffern: 17, 28 oder 34.";
+    for (std::size_t i = 0; i < content.size(); ++i)
+        if (content[i] < '0' || content[i] > '9')
+            return "In <wsArt> " + quoted(content) + " steht " + characterAt(content, i) + expected;
+    return "In <wsArt> steht " + quoted(content) + expected;
 }
 
 std::string wsArtUnknown(std::string_view content)
 {
-    return "wsArt " + shown(content, 2) +
-           " gibt es nicht; erlaubt sind 17 (Lotto), 28 (Toto) und 34 (Zahlen und Sterne).";
+    return "Den Code " + shown(content, 2) +
+           " in <wsArt> gibt es nicht; erlaubt sind 17 (Lotto), 28 (Toto) und 34 (Zahlen und Sterne).";
 }
 
 std::string filterCodeCharacter(std::string_view code, std::size_t badOffset)
 {
     return "Im Filtercode " + quoted(code) + " steht " + characterAt(code, badOffset) +
            "; erlaubt sind Ziffern und die Großbuchstaben A bis Z.";
+}
+
+std::string filterSeparator(std::string_view content, std::size_t offset)
+{
+    return "Zwischen den Filtercodes steht " + characterAt(content, offset) +
+           "; erwartet wird ein Komma zwischen den Codes.";
 }
 
 std::string filterCodeLength(std::string_view code)
@@ -429,7 +692,7 @@ std::string filterCodeMissing(MissingFilterCode where)
     case MissingFilterCode::beforeFirstComma:
         return "Vor dem ersten Komma fehlt ein Filtercode aus 4 Zeichen.";
     case MissingFilterCode::betweenCommas:
-        return "Zwischen zwei Kommas fehlt ein Filtercode aus 4 Zeichen.";
+        return "Auf ein Komma folgt gleich das nächste; dazwischen fehlt ein Filtercode aus 4 Zeichen.";
     case MissingFilterCode::afterLastComma:
         break;
     }
@@ -446,12 +709,23 @@ std::string filterTooMany(std::size_t maxCodes)
 
 std::string jokerTwice()
 {
-    return "Der Block <joker> steht ein zweites Mal; erlaubt ist er höchstens einmal, vor dem ersten <schein>.";
+    return "Der Block <joker> steht doppelt; erlaubt ist er höchstens einmal, vor dem ersten <schein>.";
 }
 
 std::string jokerMisplaced()
 {
     return "Der Block <joker> steht nach einem Schein; er gehört vor den ersten <schein>.";
+}
+
+std::string jokerElementTwice(std::string_view found)
+{
+    return tag(found) + " steht doppelt; im Block <joker> steht es höchstens einmal.";
+}
+
+std::string jokerMaximumFirst()
+{
+    return "<maximaleJokerAnzahl> steht vor <anzahlJokerProSchein>; der Block <joker> beginnt mit "
+           "<anzahlJokerProSchein>.";
 }
 
 std::string ticketEmpty(std::string_view tipTag)
@@ -472,7 +746,7 @@ std::string torwetteWithoutToto()
 
 std::string torwetteTwice()
 {
-    return "Der Schein enthält einen zweiten <torwetteTipp>; erlaubt ist höchstens einer.";
+    return "Der Schein enthält einen weiteren <torwetteTipp>; erlaubt ist höchstens einer.";
 }
 
 std::string totoAfterTorwette()
@@ -496,29 +770,31 @@ std::string tooManyNumbers(const NumberList& list)
 
 std::string numberTooLarge(const NumberList& list, std::string_view number)
 {
-    const bool twoDigits = number.size() == 2 && number[1] >= '0' && number[1] <= '9';
-    if (!twoDigits)
-        return "Eine Zahl, die mit " + std::string(number.substr(0, 1)) + " beginnt, ist zu groß: " +
-               listRange(list) + ".";
     return "Die Zahl " + std::string(number) + " ist zu groß: " + listRange(list) + ".";
 }
 
-std::string numberZero(const NumberList& list)
+std::string notATwoDigitNumber(const NumberList& list, std::string_view piece)
 {
-    return "Die Zahl 00 gibt es nicht: " + listRange(list) + ".";
+    return "Statt einer zweistelligen Zahl steht hier " + quoted(piece) + "; erwartet werden Zahlen von 01 bis " +
+           str(list.maxValue) + " mit je einem Komma dazwischen.";
+}
+
+std::string numberZero(const NumberList& list, std::string_view number)
+{
+    return "Die Zahl " + std::string(number) + " gibt es nicht: " + listRange(list) + ".";
 }
 
 std::string oneDigitNumber(char digit)
 {
     const std::string one(1, digit);
-    return "Die Zahl " + one + " hat nur eine Ziffer; Zahlen unter 10 werden mit führender Null geschrieben, also 0" +
+    return "Die Zahl " + one + " ist einstellig; Zahlen unter 10 werden mit führender Null geschrieben, also 0" +
            one + ".";
 }
 
 std::string numberTooLong(std::string_view number, char nextDigit)
 {
     return "Nach " + std::string(number) + " folgt noch die Ziffer " + std::string(1, nextDigit) +
-           "; jede Zahl hat genau zwei Ziffern.";
+           "; jede Zahl hat genau 2 Ziffern.";
 }
 
 std::string notANumber(std::string_view text, std::size_t offset)
@@ -535,23 +811,23 @@ std::string separatorNotComma(std::string_view number, std::string_view text, st
 std::string blankInList(std::string_view text, std::size_t offset)
 {
     return "In der Zahlenliste steht " + characterAt(text, offset) +
-           "; sie enthält weder Leerzeichen noch Zeilenumbrüche.";
+           "; sie darf keine Leerzeichen, Tabulatoren oder Zeilenumbrüche enthalten.";
 }
 
 std::string numbersNotAscending(std::string_view number, std::string_view previous)
 {
     return "Die Zahl " + std::string(number) + " steht nach " + std::string(previous) +
-           ": Die Zahlen eines Tipps müssen aufsteigen.";
+           "; die Zahlen eines Tipps müssen aufsteigend sortiert sein.";
 }
 
 std::string numberRepeated(std::string_view number)
 {
-    return "Die Zahl " + std::string(number) + " steht zweimal hintereinander; jede Zahl darf nur einmal vorkommen.";
+    return "Die Zahl " + std::string(number) + " steht doppelt; jede Zahl darf nur einmal vorkommen.";
 }
 
 std::string textAfterNumbers(const NumberList& list, std::string_view rest)
 {
-    return "Nach der " + str(list.count) + ". und letzten Zahl steht noch " + quoted(rest) + ".";
+    return "Nach der " + str(list.count) + ". und letzten Zahl steht noch " + textAt(rest) + ".";
 }
 
 // Toto and torwette texts.
@@ -567,25 +843,29 @@ std::string totoTooShort(std::size_t length)
 
 std::string totoSymbol(std::size_t place, std::string_view text, std::size_t offset)
 {
-    return "An Platz " + str(place) + " des Toto-Tipps steht " + characterAt(text, offset) +
-           "; erlaubt sind 1, 2 und X (groß geschrieben), in den Plätzen 6 bis 18 auch der Strich -.";
+    return "Auf Platz " + str(place) + " des Toto-Tipps steht " + characterAt(text, offset) +
+           "; erlaubt sind 1, 2 und X (groß geschrieben), auf den Plätzen 6 bis 18 auch der Strich -.";
 }
 
 std::string totoDashInFirstFive(std::size_t place)
 {
-    return "An Platz " + str(place) + " des Toto-Tipps steht ein Strich; in den Plätzen 1 bis 5 sind nur 1, 2 und X "
-                                      "erlaubt.";
+    return "Auf Platz " + str(place) +
+           " des Toto-Tipps steht ein Strich; auf den Plätzen 1 bis 5 sind nur 1, 2 und X erlaubt.";
 }
 
 std::string totoTooManyDashes(std::size_t place)
 {
-    return "Der Strich an Platz " + str(place) + " ist der sechste; ein Toto-Tipp hat genau 5 Striche.";
+    return "Auf Platz " + str(place) + " steht der 6. Strich des Toto-Tipps; ein Toto-Tipp hat genau 5 Striche.";
 }
 
 std::string totoTooFewDashes(int dashes)
 {
-    return "Der Toto-Tipp hat " + str(static_cast<unsigned>(dashes)) + (dashes == 1 ? " Strich" : " Striche") +
-           ", erwartet werden genau 5.";
+    const std::string found = dashes == 0   ? "keinen Strich"
+                              : dashes == 1 ? "1 Strich"
+                                            : str(static_cast<unsigned>(dashes)) + " Striche";
+    return "Der Toto-Tipp hat " + found +
+           ", erwartet werden genau 5: Von den 18 Plätzen werden 13 getippt, und je ein Strich (-) füllt die 5 "
+           "übrigen, auf den Plätzen 6 bis 18.";
 }
 
 std::string totoSeparator(std::size_t place, std::string_view text, std::size_t offset)
@@ -596,21 +876,30 @@ std::string totoSeparator(std::size_t place, std::string_view text, std::size_t 
 
 std::string totoTooLong(std::string_view rest)
 {
-    return "Nach dem 18. Zeichen geht der Toto-Tipp mit " + quoted(rest) + " weiter; erwartet werden genau 18.";
+    return "Nach dem 18. Zeichen des Toto-Tipps steht noch " + textAt(rest) + "; erwartet werden genau 18.";
 }
 
 std::string torwetteTooShort(std::size_t length)
 {
-    const std::size_t pairs = (length + 1) / 3;
+    const std::string expected = "; erwartet werden 5 Paare aus 0, 1, 2 oder + mit Kommas dazwischen.";
     if (length == 0)
-        return "Der Torwette-Tipp ist leer; erwartet werden 5 Paare aus 0, 1, 2 oder + mit Kommas dazwischen.";
-    return "Der Torwette-Tipp endet nach " + str(pairs) + (pairs == 1 ? " Paar" : " Paaren") +
-           "; erwartet werden 5 Paare aus 0, 1, 2 oder + mit Kommas dazwischen.";
+        return "Der Torwette-Tipp ist leer" + expected;
+    const std::size_t pairs = (length + 1) / 3;
+    if (length % 3 == 1)
+        return "Der Torwette-Tipp endet nach dem 1. Zeichen seines " + str(pairs + 1) + ". Paares" + expected;
+    return "Der Torwette-Tipp endet nach " + str(pairs) + (pairs == 1 ? " Paar" : " Paaren") + expected;
 }
 
-std::string torwetteSymbol(std::string_view text, std::size_t offset)
+std::string torwetteSymbol(std::size_t pair, std::string_view text, std::size_t offset)
 {
-    return "Im Torwette-Tipp steht " + characterAt(text, offset) + "; erlaubt sind 0, 1, 2 und +.";
+    return "Im " + str(pair) + ". Paar des Torwette-Tipps steht " + characterAt(text, offset) +
+           "; erlaubt sind 0, 1, 2 und +.";
+}
+
+std::string torwettePairShort(std::size_t pair, std::size_t symbols)
+{
+    return "Das " + str(pair) + ". Paar des Torwette-Tipps " + (symbols == 0 ? "ist leer" : "hat nur 1 Zeichen") +
+           "; jedes Paar hat 2 Zeichen aus 0, 1, 2 und +.";
 }
 
 std::string torwetteSeparator(std::size_t pair, std::string_view text, std::size_t offset)
@@ -621,7 +910,7 @@ std::string torwetteSeparator(std::size_t pair, std::string_view text, std::size
 
 std::string torwetteTooLong(std::string_view rest)
 {
-    return "Nach dem 5. Paar geht der Torwette-Tipp mit " + quoted(rest) + " weiter; erwartet werden genau 5 Paare.";
+    return "Nach dem 5. Paar des Torwette-Tipps steht noch " + textAt(rest) + "; erwartet werden genau 5 Paare.";
 }
 
 }  // namespace lvxHints

@@ -4,6 +4,7 @@
 #include "fast_paths.h"
 #include "hints.h"
 #include "lvx_parser.h"
+#include "content_end.h"
 #include "scanner_inline.h"
 
 namespace {
@@ -45,20 +46,30 @@ bool isCorrectList(const char* text, std::uint32_t maxValue)
     return (wrong | static_cast<unsigned>(previousKey > maxKey)) == 0;
 }
 
-bool isBlank(int c)
+// White space, and the spaces that cannot be told from a blank when read:
+// the non-breaking space U+00A0 (C2 A0) and the narrow one U+202F (E2 80 AF).
+bool isBlank(std::string_view text, std::size_t offset)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    const std::string_view rest = text.substr(offset);
+    if (rest.empty())
+        return false;
+    const char c = rest[0];
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || rest.substr(0, 2) == "\xC2\xA0" ||
+           rest.substr(0, 3) == "\xE2\x80\xAF";
 }
 
 }  // namespace
 
 // A list of count two-digit numbers, separated by single commas, strictly
 // ascending, each from 1 to maxValue. The tests of each number run in a fixed
-// order, and that order decides the offset that is reported.
-void lvxParser::checkNumberList(std::uint32_t count, std::uint32_t maxValue) const
+// order, and that order decides the offset that is reported; the hint names
+// the cause, which a later test may tell better (a 7 before a comma is too
+// large for its first digit, but it is one digit short).
+void lvxParser::checkNumberList(const NumberList& list) const
 {
+    const std::uint32_t count = list.count;
+    const std::uint32_t maxValue = list.maxValue;
     assert(count >= 1 && maxValue < 100);
-    const lvxHints::NumberList list{count, maxValue};
     std::uint32_t previous = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t p = 3 * static_cast<std::size_t>(i);
@@ -66,20 +77,15 @@ void lvxParser::checkNumberList(std::uint32_t count, std::uint32_t maxValue) con
         if (!isDigit(first))
             failWhereDigitExpected(list, p, i);
         if (static_cast<std::uint32_t>(first - '0') > maxValue / 10)
-            failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, content.substr(p, 2)));
-        const int second = byteAt(content, p + 1);
-        if (!isDigit(second)) {
-            if (second == ',' || second < 0)
-                failInContent(second == ',' ? p : p + 1, lvxCodes::oneDigitNumber,
-                              lvxHints::oneDigitNumber(static_cast<char>(first)));
-            failWhereDigitExpected(list, p + 1, i);
-        }
+            failFirstDigitTooLarge(list, p);
+        if (!isDigit(byteAt(content, p + 1)))
+            failWhereSecondDigitExpected(list, p, i);
         if (i + 1 < count && byteAt(content, p + 2) != ',')
             failWhereCommaExpected(list, p, i);
-        const auto value = static_cast<std::uint32_t>((first - '0') * 10 + (second - '0'));
+        const auto value = static_cast<std::uint32_t>((first - '0') * 10 + (byteAt(content, p + 1) - '0'));
         const std::string_view number = content.substr(p, 2);
         if (value < 1)
-            failInContent(p, lvxCodes::numberZero, lvxHints::numberZero(list));
+            failInContent(p, lvxCodes::numberZero, lvxHints::numberZero(list, number));
         if (value > maxValue)
             failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, number));
         if (i > 0 && value <= previous) {
@@ -97,19 +103,46 @@ void lvxParser::checkNumberList(std::uint32_t count, std::uint32_t maxValue) con
 
 // Where a digit belongs: the end of the text (numbers are missing), white
 // space, or any other byte.
-void lvxParser::failWhereDigitExpected(const lvxHints::NumberList& list, std::size_t offset,
-                                       std::uint32_t complete) const
+void lvxParser::failWhereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const
 {
     const int c = byteAt(content, offset);
     if (c < 0)
         failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, complete));
-    if (isBlank(c))
+    if (isBlank(content, offset))
         failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
     failInContent(offset, lvxCodes::notANumber, lvxHints::notANumber(content, offset));
 }
 
+// The first digit at p is larger than any number of the list may begin
+// with. Reported there; but before a comma or the end it is a number of one
+// digit, and only before a second digit is it a number too large.
+void lvxParser::failFirstDigitTooLarge(const NumberList& list, std::size_t p) const
+{
+    const int second = byteAt(content, p + 1);
+    if (second == ',' || second < 0)
+        failInContent(p, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
+    if (isDigit(second))
+        failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, content.substr(p, 2)));
+    failInContent(p, lvxCodes::notANumber, lvxHints::notATwoDigitNumber(list, content.substr(p, 2)));
+}
+
+// The number i at p has a first digit and no second one: a number of one
+// digit before a comma or the end (0 is no number at all), else whatever
+// stands there.
+void lvxParser::failWhereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
+{
+    const int second = byteAt(content, p + 1);
+    if (second == ',' || second < 0) {
+        const std::size_t offset = second == ',' ? p : p + 1;
+        if (content[p] == '0')
+            failInContent(offset, lvxCodes::numberZero, lvxHints::numberZero(list, content.substr(p, 1)));
+        failInContent(offset, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
+    }
+    failWhereDigitExpected(list, p + 1, i);
+}
+
 // Where a comma belongs after number i, which starts at p.
-void lvxParser::failWhereCommaExpected(const lvxHints::NumberList& list, std::size_t p, std::uint32_t i) const
+void lvxParser::failWhereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
 {
     const std::size_t offset = p + 2;
     const int c = byteAt(content, offset);
@@ -118,18 +151,18 @@ void lvxParser::failWhereCommaExpected(const lvxHints::NumberList& list, std::si
         failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, i + 1));
     if (isDigit(c))
         failInContent(offset, lvxCodes::numberTooLong, lvxHints::numberTooLong(number, static_cast<char>(c)));
-    if (isBlank(c))
+    if (isBlank(content, offset))
         failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
     failInContent(offset, lvxCodes::separatorNotComma, lvxHints::separatorNotComma(number, content, offset));
 }
 
 // The text goes on after the last number.
-void lvxParser::failAfterLastNumber(const lvxHints::NumberList& list, std::size_t length) const
+void lvxParser::failAfterLastNumber(const NumberList& list, std::size_t length) const
 {
     const std::string_view rest = content.substr(length);
     if (rest.size() > 1 && rest[0] == ',' && isDigit(static_cast<unsigned char>(rest[1])))
         failInContent(length, lvxCodes::tooManyNumbers, lvxHints::tooManyNumbers(list));
-    if (isBlank(static_cast<unsigned char>(rest[0])))
+    if (isBlank(content, length))
         failInContent(length, lvxCodes::blankInList, lvxHints::blankInList(content, length));
     failInContent(length, lvxCodes::textAfterNumbers, lvxHints::textAfterNumbers(list, rest));
 }
@@ -138,35 +171,37 @@ void lvxParser::failAfterLastNumber(const lvxHints::NumberList& list, std::size_
 // the window with a '<' after it holds neither '<' nor a NUL byte, so it is
 // the whole content: taken without looking for its end.
 template <std::uint32_t count>
-void lvxParser::readNumberList(std::uint32_t maxValue)
+void lvxParser::readNumberList(const NumberList& list)
 {
+    assert(list.count == count);
     constexpr std::size_t length = 3 * count - 1;
     const char* const from = file.next();
     if (fastPaths::enabled() && static_cast<std::size_t>(file.limit() - from) > length && from[length] == '<' &&
-        isCorrectList<count>(from, maxValue)) {
+        isCorrectList<count>(from, list.maxValue)) {
         pieceStart = file.offsetOf(from);
         content = std::string_view(from, length);
         file.advance(from + length);
         return;
     }
     readContent();
-    checkNumberList(count, maxValue);
+    judgeContent(list.element, [&] { checkNumberList(list); });
 }
 
-template void lvxParser::readNumberList<2>(std::uint32_t);
-template void lvxParser::readNumberList<5>(std::uint32_t);
+template void lvxParser::readNumberList<2>(const NumberList&);
+template void lvxParser::readNumberList<5>(const NumberList&);
 
 // One to twelve lotto tips of six numbers from 1 to 45. A thirteenth tip is
 // left current for the body, which refuses it where it expects /schein.
-void lvxParser::checkLottoTicket()
+int lvxParser::checkLottoTicket()
 {
-    static constexpr int maxTips = 12;
-    for (int tips = 0; tips < maxTips; ++tips) {
+    const lvxGames::Game& lotto = lvxGames::lottoGame;
+    for (int tips = 0; tips < lotto.maxTips; ++tips) {
         if (!nextTip("lottoTipp", tips))
-            return;
-        readNumberList<6>(45);
+            return tips;
+        readNumberList<6>(lotto.lists[0]);
         nextTag("/lottoTipp");
         requireTag("/lottoTipp");
     }
     nextTag("/schein");
+    return lotto.maxTips;
 }

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "games.h"
 #include "text_reader.h"
 
 namespace lvxHints {
-struct NumberList;
 enum class MissingFilterCode;
 }  // namespace lvxHints
 
@@ -100,6 +101,15 @@ private:
     // A deviation found inside the document. Its message is composed with a
     // place only once the line and column of offset are counted; a hint that
     // names a place of its own is completed then too.
+    // A content check that failed where its content ends, or in white space
+    // at its end: the text after the content, known only once it is read
+    // again, may tell the cause (content_end.cpp).
+    struct ContentEnd {
+        std::string element;
+        std::string value;             // the content as read
+        std::uint64_t next = 0;        // where the text after the content begins
+        bool completeWithoutBlanks = false;  // the value passes without its trailing white space
+    };
     struct Failure {
         const char* text;
         const char* code;
@@ -108,6 +118,7 @@ private:
         bool hintNamesPlace = false;  // the hint names the place
         std::uint64_t offset = 0;     // the place, in the delivered text
         std::uint32_t extraColumns = 0;
+        std::optional<ContentEnd> contentEnd = std::nullopt;
     };
     struct Place {
         std::uint32_t line;
@@ -123,6 +134,16 @@ private:
     std::string sizeHint();
     Error firstBytesFailure();
     std::string encodingHint();
+
+    // How a failed content ends (content_end.cpp)
+    template <typename Check>
+    void judgeContent(std::string_view element, const Check& check);
+    void noteContentEnd(Failure& failure, std::string_view element, bool completeWithoutBlanks) const;
+    void decideContentEnd(Failure& failure);
+    void seekText(std::uint64_t offset);
+    std::string tagTextAfter(std::uint64_t offset, bool skipComments);
+    bool commentIsFollowedByText(std::uint64_t offset);
+    void reconsiderNulByte(Error& error);
 
     // Reader and scanner (scanner.cpp)
     bool moreInput() { return file.next() != file.limit() || fillInput(); }
@@ -173,6 +194,14 @@ private:
         std::string hint;
     };
     Reason explainTag(std::string_view expected, bool closingTagMessage) const;
+    Reason explainHeaderOrder(std::string_view expected, std::string_view found) const;
+    std::vector<std::string_view> alsoExpected(std::string_view expected) const;
+    // The elements of the header and of the joker block read so far, for the
+    // hints on an element out of its order: a bit for each of the header's
+    // elements in their order, then the joker block's.
+    enum : unsigned { jokerSeen = 1u << 6, jokerCountSeen = 1u << 7, jokerMaximumSeen = 1u << 8 };
+    void sawElement(std::string_view name);
+    bool saw(std::string_view name) const;
 
     // Prolog (prolog.cpp)
     void parseProlog();
@@ -194,26 +223,29 @@ private:
 
     // Body and dispatch (body.cpp)
     void parseBody();
-    void checkTicket();
+    int checkTicket();
     inline bool nextTip(std::string_view tipTag, int tipsSoFar);  // scanner_inline.h
 
     // Number lists and lotto (lotto.cpp)
-    void checkNumberList(std::uint32_t count, std::uint32_t maxValue) const;
-    [[noreturn]] void failWhereDigitExpected(const lvxHints::NumberList& list, std::size_t offset,
-                                             std::uint32_t complete) const;
-    [[noreturn]] void failWhereCommaExpected(const lvxHints::NumberList& list, std::size_t p, std::uint32_t i) const;
-    [[noreturn]] void failAfterLastNumber(const lvxHints::NumberList& list, std::size_t length) const;
+    using NumberList = lvxGames::NumberListShape;
+    void checkNumberList(const NumberList& list) const;
+    [[noreturn]] void failWhereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const;
+    [[noreturn]] void failFirstDigitTooLarge(const NumberList& list, std::size_t p) const;
+    [[noreturn]] void failWhereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
+    [[noreturn]] void failWhereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
+    [[noreturn]] void failAfterLastNumber(const NumberList& list, std::size_t length) const;
     template <std::uint32_t count>
-    void readNumberList(std::uint32_t maxValue);
-    void checkLottoTicket();
+    void readNumberList(const NumberList& list);
+    int checkLottoTicket();
 
     // Toto and torwette (toto.cpp)
-    void checkTotoTicket();
+    int checkTotoTicket();
     void checkTotoText() const;
     void checkTorwetteTipp();
+    void checkTorwetteText() const;
 
     // Number-and-star (star_ticket.cpp)
-    void checkStarTicket(std::uint32_t maxStar);
+    int checkStarTicket(std::uint32_t maxStar);
 
     // The current tag's text and the last content: views of the reader's
     // window where they lie whole in it, else of the stores below. Valid until
@@ -229,6 +261,9 @@ private:
     Error outcome;
     TextReader file;
     TicketType wsArt = lotto;
-    bool torwetteInTicket = false;  // for the hint on a tag after the torwette tip
+    // For the hints on a tag where </schein> belongs: what the ticket held.
+    int tipsInTicket = 0;
+    bool torwetteInTicket = false;
+    unsigned elementsSeen = 0;
     std::optional<std::string_view> memoryInput;  // set only during parseMemory and parseBytes
 };

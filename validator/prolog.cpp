@@ -29,7 +29,7 @@ bool holdsAt(std::string_view text, std::size_t offset, const char* piece)
 }
 
 // The piece of text at offset, at most length bytes; empty past its end.
-std::string_view pieceAt(std::string_view text, std::size_t offset, std::size_t length)
+std::string_view pieceAt(std::string_view text, std::size_t offset, std::size_t length = std::string_view::npos)
 {
     return offset < text.size() ? text.substr(offset, length) : std::string_view();
 }
@@ -62,20 +62,20 @@ bool lvxParser::checkDeclaration() const
         failAt(lvxMessages::content, pieceStart, code, std::move(hint), 1 + static_cast<std::uint32_t>(offset));
     };
     if (!holdsAt(tagName, 5, "version="))
-        failAtOffset(5, lvxCodes::declarationVersionMissing, lvxHints::declarationVersionMissing(pieceAt(tagName, 5, 8)));
+        failAtOffset(5, lvxCodes::declarationVersionMissing, lvxHints::declarationVersionMissing(pieceAt(tagName, 5)));
     if (!holdsOneOf(tagName, 13, {"'1.0'", "\"1.0\""}))
-        failAtOffset(13, lvxCodes::declarationVersionValue, lvxHints::declarationVersionValue(pieceAt(tagName, 13, 5)));
+        failAtOffset(13, lvxCodes::declarationVersionValue, lvxHints::declarationVersionValue(pieceAt(tagName, 13)));
     if (holdsAt(tagName, 18, "?") || holdsAt(tagName, 18, " ?"))
         return true;
     // Offset 18 is a separator of any kind, not examined.
     if (!holdsAt(tagName, 19, "encoding="))
-        failAtOffset(19, lvxCodes::declarationAttribute, lvxHints::declarationAttribute(pieceAt(tagName, 19, 40)));
+        failAtOffset(19, lvxCodes::declarationAttribute, lvxHints::declarationAttribute(pieceAt(tagName, 18)));
     if (!holdsOneOf(tagName, 28, {"'UTF-8'", "\"UTF-8\"", "'utf-8'", "\"utf-8\"", "'ASCII'", "\"ASCII\"",
                                   "'ascii'", "\"ascii\""}))
         failWithoutPlace(lvxMessages::encoding, lvxCodes::unsupportedEncoding,
                          lvxHints::unsupportedEncoding(encodingValue(tagName)));
     const std::size_t questionMark = holdsAt(tagName, 35, " ") ? 36 : 35;
     if (!holdsAt(tagName, questionMark, "?"))
-        failAtOffset(questionMark, lvxCodes::declarationEnd, lvxHints::declarationEnd(pieceAt(tagName, 35, 40)));
+        failAtOffset(questionMark, lvxCodes::declarationEnd, lvxHints::declarationEnd(pieceAt(tagName, questionMark)));
     return true;
 }

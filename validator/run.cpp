@@ -45,6 +45,9 @@ void lvxParser::reset()
 {
     pieceStart = 0;
     versionMajor = 0;
+    tipsInTicket = 0;
+    torwetteInTicket = false;
+    elementsSeen = 0;
     outcome = Error();
     file.close();
 }

@@ -2,6 +2,7 @@
 #include "fast_paths.h"
 #include "hints.h"
 #include "lvx_parser.h"
+#include "content_end.h"
 #include "scanner_inline.h"
 
 namespace {
@@ -42,16 +43,16 @@ bool isCorrectTotoText(std::string_view text, std::size_t places, int dashes)
 }  // namespace
 
 // One to thirteen toto tips, then optionally one torwette tip.
-void lvxParser::checkTotoTicket()
+int lvxParser::checkTotoTicket()
 {
-    static constexpr int maxTips = 13;
+    const int maxTips = lvxGames::totoGame.maxTips;
     torwetteInTicket = false;
     int tips = 0;
     for (; tips < maxTips; ++tips) {
         if (!nextTip("totoTipp", tips))
             break;
         readContent();
-        checkTotoText();
+        judgeContent("totoTipp", [&] { checkTotoText(); });
         nextTag("/totoTipp");
         requireTag("/totoTipp");
     }
@@ -60,6 +61,7 @@ void lvxParser::checkTotoTicket()
         nextTag("torwetteTipp");
     if (tagIs("torwetteTipp"))
         checkTorwetteTipp();
+    return tips;
 }
 
 // Eighteen symbols with a comma between each two; exactly five dashes, none of
@@ -97,30 +99,42 @@ void lvxParser::checkTotoText() const
         failInContent(length, lvxCodes::totoTooLong, lvxHints::totoTooLong(content.substr(length)));
 }
 
-// Five pairs of the symbols 0, 1, 2 and +, separated by commas.
+// The torwette tip, the ticket's last; its closing tag, and on to the tag
+// after it.
 void lvxParser::checkTorwetteTipp()
+{
+    torwetteInTicket = true;
+    readContent();
+    judgeContent("torwetteTipp", [&] { checkTorwetteText(); });
+    nextTag("/torwetteTipp");
+    requireTag("/torwetteTipp");
+    nextTag("/schein");
+}
+
+// Five pairs of the symbols 0, 1, 2 and +, separated by commas. A comma
+// where a pair's symbol belongs is reported as a wrong symbol; the hint says
+// that the pair is short.
+void lvxParser::checkTorwetteText() const
 {
     static constexpr std::size_t pairs = 5;
     static constexpr std::size_t length = 3 * pairs - 1;
     static constexpr char symbols[] = "012+";
-    torwetteInTicket = true;
-    readContent();
     const std::size_t size = content.size();
     for (std::size_t i = 0; i < pairs; ++i) {
         const std::size_t p = 3 * i;
         const std::size_t needed = i + 1 < pairs ? p + 3 : length;
         if (size < needed)
             failInContent(size, lvxCodes::torwetteTooShort, lvxHints::torwetteTooShort(size));
-        if (!isOneOf(content[p], symbols))
-            failInContent(p, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(content, p));
-        if (!isOneOf(content[p + 1], symbols))
-            failInContent(p + 1, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(content, p + 1));
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (isOneOf(content[p + k], symbols))
+                continue;
+            if (content[p + k] == ',')
+                failInContent(p + k, lvxCodes::torwettePairShort, lvxHints::torwettePairShort(i + 1, k));
+            failInContent(p + k, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(i + 1, content, p + k));
+        }
         if (i + 1 < pairs && content[p + 2] != ',')
             failInContent(p + 2, lvxCodes::torwetteSeparator, lvxHints::torwetteSeparator(i + 1, content, p + 2));
     }
     if (size > length)
         failInContent(length, lvxCodes::torwetteTooLong, lvxHints::torwetteTooLong(content.substr(length)));
-    nextTag("/torwetteTipp");
-    requireTag("/torwetteTipp");
-    nextTag("/schein");
 }

@@ -1,2 +1,2 @@
 fehler-kodierung.lvx: error: Die Datei entspricht nicht dem Datenformat der aktuellen XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).
-fehler-kodierung.lvx: note: Zeile 4, Spalte 14: das Byte FC gehört zu keinem UTF-8-Zeichen.
+fehler-kodierung.lvx: note: Zeile 4, Spalte 14: Das Byte FC gehört zu keinem UTF-8-Zeichen; in Windows-1252 ist FC „ü“, speichern Sie die Datei also als UTF-8.
