@@ -10,6 +10,7 @@ import { promisify } from 'node:util';
 
 import { asModuleResult, nativeResult, nativeResults } from './support/native.mjs';
 import { memchrTest, moduleFile, repository, site } from './support/paths.mjs';
+import { workerBuild } from './support/service-worker-build.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
 
 const { loadQuorvel } = await import(moduleFile);
@@ -169,7 +170,7 @@ describe('the static folder', () => {
         assert.ok(total < 300 * 1000, `${total} bytes`);
     });
 
-    test('every file the page names is in the folder, and nothing is loaded from elsewhere', async () => {
+    test('every file the page names is in the folder, kept by the worker, and nothing is loaded from elsewhere', async () => {
         const html = await fs.readFile(path.join(site, 'index.html'), 'utf8');
         const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((match) => match[1]);
         assert.ok(named.length >= 4);
@@ -177,6 +178,8 @@ describe('the static folder', () => {
             assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
             await fs.access(path.join(site, reference));
         }
+        const { files } = await workerBuild(site);
+        assert.deepEqual(named.filter((reference) => !files.includes(reference)), []);
     });
 });
 
