@@ -170,16 +170,19 @@ describe('the static folder', () => {
         assert.ok(total < 300 * 1000, `${total} bytes`);
     });
 
-    test('every file the page names is in the folder, kept by the worker, and nothing is loaded from elsewhere', async () => {
+    test('every file the page and its manifest name is in the folder, kept by the worker, and nothing is loaded from elsewhere', async () => {
         const html = await fs.readFile(path.join(site, 'index.html'), 'utf8');
+        const manifest = JSON.parse(await fs.readFile(path.join(site, 'quorvel.webmanifest'), 'utf8'));
         const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((match) => match[1]);
+        const iconFiles = manifest.icons.map((icon) => icon.src);
         assert.ok(named.length >= 4);
-        for (const reference of named) {
+        assert.equal(iconFiles.length, 2);
+        for (const reference of [...named, ...iconFiles]) {
             assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
             await fs.access(path.join(site, reference));
         }
         const { files } = await workerBuild(site);
-        assert.deepEqual(named.filter((reference) => !files.includes(reference)), []);
+        assert.deepEqual([...named, ...iconFiles].filter((reference) => !files.includes(reference)), []);
     });
 });
 

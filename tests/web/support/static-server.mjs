@@ -13,6 +13,8 @@ const types = {
     '.mjs': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm',
     '.ico': 'image/x-icon',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export async function serveFolder(folder, options = {}) {
