@@ -160,12 +160,17 @@ describe('checkFile(file): name, then bytes', () => {
 });
 
 describe('the static folder', () => {
-    test('holds the page, the module and its WebAssembly, under 300 KB in all', async () => {
+    test('holds the page, the module and its WebAssembly, the worker, the manifest and the single file', async () => {
         const names = await fs.readdir(site);
-        for (const needed of ['index.html', 'page.js', 'quorvel.css', 'quorvel.mjs', 'quorvel.wasm'])
+        for (const needed of ['index.html', 'page.js', 'quorvel.css', 'quorvel.mjs', 'quorvel.wasm',
+            'service_worker.js', 'quorvel.webmanifest', 'quorvel-offline.html'])
             assert.ok(names.includes(needed), `${needed} is missing`);
+    });
+
+    test('what a visit loads, all that the worker keeps, is under 300 KB in all', async () => {
+        const { files } = await workerBuild(site);
         let total = 0;
-        for (const name of names)
+        for (const name of files.filter((file) => file !== './'))
             total += (await fs.stat(path.join(site, name))).size;
         assert.ok(total < 300 * 1000, `${total} bytes`);
     });
@@ -181,8 +186,10 @@ describe('the static folder', () => {
             assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
             await fs.access(path.join(site, reference));
         }
+        // The single file is the one thing the page links to and does not load.
         const { files } = await workerBuild(site);
-        assert.deepEqual([...named, ...iconFiles].filter((reference) => !files.includes(reference)), []);
+        const loaded = [...named, ...iconFiles].filter((reference) => reference !== 'quorvel-offline.html');
+        assert.deepEqual(loaded.filter((reference) => !files.includes(reference)), []);
     });
 });
 

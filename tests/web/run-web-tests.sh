@@ -2,9 +2,9 @@
 # The browser face: builds the native checker and the WebAssembly module with
 # its page from the same tree, then runs under Node the module's tests and its
 # comparison with the native checker, and in Debian's Chromium the page's
-# tests, its use offline and as an app. Installs what is missing (emscripten,
-# chromium, node, npm, python3 for the build's icons and service worker, and
-# the npm packages of tests/web).
+# tests, its use offline, as an app and as one file. Installs what is missing
+# (emscripten, chromium, node, npm, python3 for the build's icons, worker and
+# single file, and the npm packages of tests/web).
 #
 #     tests/web/run-web-tests.sh [native build folder] [web build folder]
 #
@@ -33,4 +33,4 @@ cmake --build "$web" -j "$(nproc)"
 echo "== module under Node, and the page in Chromium"
 export QUORVEL_NATIVE_BUILD=$native QUORVEL_WEB_BUILD=$web
 node --test tests/web/module.test.mjs tests/web/differential.test.mjs tests/web/page.test.mjs \
-    tests/web/offline.test.mjs tests/web/installable.test.mjs
+    tests/web/offline.test.mjs tests/web/installable.test.mjs tests/web/single-file.test.mjs
