@@ -6,12 +6,18 @@ tick on it. Eight images: 32 and 16 pixels in 16 colours; 48, 32 and 16
 pixels in 256 colours and in 32-bit colour. Standard library only.
 
     python3 resources/make_icon.py [output.ico]
+
+With --png, the same picture as one PNG of the given size, for the web
+page's app icons, which the web build draws:
+
+    python3 resources/make_icon.py --png SIZE output.png
 """
 
 import math
 import os
 import struct
 import sys
+import zlib
 
 BLUE = (0x1F, 0x5C, 0xB8)
 WHITE = (0xFF, 0xFF, 0xFF)
@@ -96,21 +102,20 @@ def colour_at(x, y):
 
 # --- Rendering ---------------------------------------------------------------
 
-def samples(size, px, py):
-    n = SUPERSAMPLING
+def samples(size, px, py, n=SUPERSAMPLING):
     for sy in range(n):
         for sx in range(n):
             yield colour_at((px + (sx + 0.5) / n) / size, (py + (sy + 0.5) / n) / size)
 
 
-def render_smooth(size):
-    """Anti-aliased RGBA pixels, top row first."""
+def render_smooth(size, n=SUPERSAMPLING):
+    """Anti-aliased RGBA pixels, top row first, from n x n samples a pixel."""
     pixels = []
     for py in range(size):
         row = []
         for px in range(size):
-            covered = [c for c in samples(size, px, py) if c is not None]
-            alpha = len(covered) / SUPERSAMPLING ** 2
+            covered = [c for c in samples(size, px, py, n) if c is not None]
+            alpha = len(covered) / n ** 2
             if not covered:
                 row.append((0, 0, 0, 0))
                 continue
@@ -203,7 +208,31 @@ def icon_file():
     return out + b"".join(images)
 
 
+# --- The PNG file ----------------------------------------------------------------
+
+# The app icons are 192 and 512 pixels: at that size 4 x 4 samples a pixel
+# smooth the edges as well as 8 x 8, in a quarter of the time.
+PNG_SUPERSAMPLING = 4
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_file(size):
+    """One 8-bit RGBA image, each row after filter byte 0 (none)."""
+    source = render_smooth(size, PNG_SUPERSAMPLING)
+    rows = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in source)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+            + png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+        with open(sys.argv[3], "wb") as f:
+            f.write(png_file(int(sys.argv[2])))
+        return
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "quorvel.ico")
     with open(target, "wb") as f:

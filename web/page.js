@@ -1,11 +1,13 @@
 // The page: a file chosen or dropped is checked by the module, and the result
 // shown as the desktop window shows it. Every check starts from empty fields,
 // and nothing is kept between checks.
-
-// Imported here, not above: should the module not load, the page still takes
-// a dropped file (and says that it cannot check it) rather than letting the
-// browser open it in place of the page.
-const checker = import('./quorvel.mjs').then((module) => module.loadQuorvel());
+//
+// startPage(checker) hands in the module while it loads (a promise of what
+// loadQuorvel gives): the served page loads it from beside the page, the
+// single file from inside itself. The page takes files from the start, so
+// that should the module not load, a dropped file is still taken (and said
+// to be uncheckable) rather than opened by the browser in place of the page.
+let checker = null;
 
 // The page's own words, for a browser that cannot run the check at all.
 const cannotCheck = 'Die Datei kann in diesem Browser nicht geprüft werden.';
@@ -110,11 +112,14 @@ fileInput.addEventListener('change', () => {
         checkFile(file);
 });
 
-// Said at once, not only when a file is chosen.
-checker.catch((error) => {
-    console.error(error);
-    message.textContent = cannotCheck;
-});
+export function startPage(loadingChecker) {
+    checker = loadingChecker;
+    // Said at once, not only when a file is chosen.
+    checker.catch((error) => {
+        console.error(error);
+        message.textContent = cannotCheck;
+    });
+}
 
 // The whole window takes a dropped file; without this the browser would open
 // the file in place of the page. Only files count: dragged text is left to

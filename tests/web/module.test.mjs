@@ -10,6 +10,7 @@ import { promisify } from 'node:util';
 
 import { asModuleResult, nativeResult, nativeResults } from './support/native.mjs';
 import { memchrTest, moduleFile, repository, site } from './support/paths.mjs';
+import { workerBuild } from './support/service-worker-build.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
 
 const { loadQuorvel } = await import(moduleFile);
@@ -159,24 +160,36 @@ describe('checkFile(file): name, then bytes', () => {
 });
 
 describe('the static folder', () => {
-    test('holds the page, the module and its WebAssembly, under 300 KB in all', async () => {
+    test('holds the page, the module and its WebAssembly, the worker, the manifest and the single file', async () => {
         const names = await fs.readdir(site);
-        for (const needed of ['index.html', 'page.js', 'quorvel.css', 'quorvel.mjs', 'quorvel.wasm'])
+        for (const needed of ['index.html', 'page.js', 'quorvel.css', 'quorvel.mjs', 'quorvel.wasm',
+            'service_worker.js', 'quorvel.webmanifest', 'quorvel-offline.html'])
             assert.ok(names.includes(needed), `${needed} is missing`);
+    });
+
+    test('what a visit loads, all that the worker keeps, is under 300 KB in all', async () => {
+        const { files } = await workerBuild(site);
         let total = 0;
-        for (const name of names)
+        for (const name of files.filter((file) => file !== './'))
             total += (await fs.stat(path.join(site, name))).size;
         assert.ok(total < 300 * 1000, `${total} bytes`);
     });
 
-    test('every file the page names is in the folder, and nothing is loaded from elsewhere', async () => {
+    test('every file the page and its manifest name is in the folder, kept by the worker, and nothing is loaded from elsewhere', async () => {
         const html = await fs.readFile(path.join(site, 'index.html'), 'utf8');
+        const manifest = JSON.parse(await fs.readFile(path.join(site, 'quorvel.webmanifest'), 'utf8'));
         const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((match) => match[1]);
+        const iconFiles = manifest.icons.map((icon) => icon.src);
         assert.ok(named.length >= 4);
-        for (const reference of named) {
+        assert.equal(iconFiles.length, 2);
+        for (const reference of [...named, ...iconFiles]) {
             assert.doesNotMatch(reference, /^[a-z]+:|^\/\//i, `${reference} points outside the folder`);
             await fs.access(path.join(site, reference));
         }
+        // The single file is the one thing the page links to and does not load.
+        const { files } = await workerBuild(site);
+        const loaded = [...named, ...iconFiles].filter((reference) => reference !== 'quorvel-offline.html');
+        assert.deepEqual(loaded.filter((reference) => !files.includes(reference)), []);
     });
 });
 

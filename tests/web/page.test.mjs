@@ -318,7 +318,7 @@ describe('after loading, the page needs no network', () => {
     test('the server saw the page\'s own files and nothing else', () => {
         const asked = new Set(server.requests.map((url) => new URL(url, server.url).pathname));
         for (const name of asked)
-            assert.match(name, /^\/(index\.html|page\.js|quorvel\.(css|mjs|wasm|ico))?$/, `asked for ${name}`);
+            assert.match(name, /^\/(index\.html|(page|served_page|register_service_worker|service_worker)\.js|quorvel\.(css|mjs|wasm|ico|webmanifest)|quorvel-(192|512)\.png)?$/, `asked for ${name}`);
     });
 });
 

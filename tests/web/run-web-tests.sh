@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The browser face: builds the native checker and the WebAssembly module with
 # its page from the same tree, then runs under Node the module's tests and its
-# comparison with the native checker, and the page's tests in Debian's
-# Chromium. Installs what is missing (emscripten, chromium, node, npm, and the
-# npm packages of tests/web).
+# comparison with the native checker, and in Debian's Chromium the page's
+# tests, its use offline, as an app and as one file. Installs what is missing
+# (emscripten, chromium, node, npm, python3 for the build's icons, worker and
+# single file, and the npm packages of tests/web).
 #
 #     tests/web/run-web-tests.sh [native build folder] [web build folder]
 #
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/../.."
 native=${1:-build}
 web=${2:-build-web}
 
-tests/install-missing cmake=cmake g++=g++ emcmake=emscripten chromium=chromium node=nodejs npm=npm
+tests/install-missing cmake=cmake g++=g++ emcmake=emscripten chromium=chromium node=nodejs npm=npm python3=python3
 
 if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
     echo "== installing the npm packages of tests/web"
@@ -31,4 +32,5 @@ cmake --build "$web" -j "$(nproc)"
 
 echo "== module under Node, and the page in Chromium"
 export QUORVEL_NATIVE_BUILD=$native QUORVEL_WEB_BUILD=$web
-node --test tests/web/module.test.mjs tests/web/differential.test.mjs tests/web/page.test.mjs
+node --test tests/web/module.test.mjs tests/web/differential.test.mjs tests/web/page.test.mjs \
+    tests/web/offline.test.mjs tests/web/installable.test.mjs tests/web/single-file.test.mjs
