@@ -35,4 +35,9 @@
 // The operator's web site, named in the About box.
 #define QUORVEL_WEB_SITE   "www.example.org"
 
+// The texts of the version resource (UTF-8, as the .rc is read).
+#define QUORVEL_PRODUCT_NAME      "Quorvel"
+#define QUORVEL_FILE_DESCRIPTION  "Quorvel – Prüfung von Tippdateien"
+#define QUORVEL_COPYRIGHT         "© 2026 Quorvel. Alle Rechte vorbehalten."
+
 #endif
