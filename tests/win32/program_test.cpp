@@ -113,7 +113,8 @@ TEST(Program, ShowsTheStartupCheckAndEndsWithZero)
         const HWND window = program.mainWindow();
         ASSERT_NE(nullptr, window) << ending.what;
         EXPECT_TRUE(IsWindowVisible(window)) << ending.what;
-        EXPECT_EQ(L"Quorvel - programm.lvx\"", textAcross(window)) << ending.what;
+        // Quoted as the Explorer quotes "%1"; the title names the file without the quotes.
+        EXPECT_EQ(L"Quorvel - programm.lvx", textAcross(window)) << ending.what;
         const std::vector<HWND> controls = childrenOf(window);
         ASSERT_EQ(6u, controls.size()) << ending.what;
         EXPECT_EQ(L"\"" + path + L"\"", textAcross(controls[1])) << ending.what;
@@ -138,7 +139,7 @@ TEST(Program, ChecksANameOfAnyScriptAndWaitsInTheNameField)
     ASSERT_TRUE(program.started) << "Quorvel.exe did not start";
     const HWND window = program.mainWindow();
     ASSERT_NE(nullptr, window);
-    EXPECT_EQ(L"Quorvel - fehler-\U0001F600.lvx\"", textAcross(window));
+    EXPECT_EQ(L"Quorvel - fehler-\U0001F600.lvx", textAcross(window));
     const std::vector<HWND> controls = childrenOf(window);
     ASSERT_EQ(6u, controls.size());
     EXPECT_EQ(L"Die Datei enthält in der Zeile 14, Spalte 37 Inhalte, die nicht der aktuellen "
