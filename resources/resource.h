@@ -27,6 +27,7 @@
 #define IDC_TEXT_FIELD     113
 #define IDC_GUTTER         114
 #define IDC_EXCERPT_VIEW   115
+#define IDC_STATUS_BAR     117  // the hint of the error shown
 
 #ifndef IDC_STATIC
 #define IDC_STATIC         (-1)
