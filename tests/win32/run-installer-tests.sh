@@ -6,6 +6,7 @@
 # version, checks what the installer left there with QuorvelInstallTests.exe
 # (a tip file opened as the Explorer opens it included), uninstalls it
 # silently and requires that the prefix is as it was before the install.
+# Last, an uninstall leaves .lvx to a program that has taken it over.
 #
 #   tests/win32/run-installer-tests.sh [build folder]     (default: build-win)
 #
@@ -131,6 +132,17 @@ test_under_wine() {
   diff -u "$work/before.txt" "$work/after.txt" >"$work/left-behind.diff" ||
     { cat "$work/left-behind.diff" >&2; fail "the prefix is not as it was before the install"; }
   say "the uninstaller left the prefix as it was"
+
+  say "installing again and giving .lvx to another program before uninstalling"
+  wine_and_wait "$work/signed-setup.exe" /S
+  "$wine" reg add 'HKLM\Software\Classes\.lvx' /ve /t REG_SZ /d Anderes.Programm /f >/dev/null
+  wine_and_wait 'C:\Program Files\Quorvel\Uninstall.exe' /S
+  "$wine" reg query 'HKLM\Software\Classes\.lvx' /ve 2>/dev/null | grep -q 'Anderes\.Programm' ||
+    fail "the uninstaller took .lvx from the program that has it now"
+  if "$wine" reg query 'HKLM\Software\Classes\Quorvel.Tippdatei' >/dev/null 2>&1; then
+    fail "the uninstaller left Quorvel.Tippdatei"
+  fi
+  "$wineserver" -w
 }
 
 if [ "${1:-}" = --under-display ]; then
