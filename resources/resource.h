@@ -27,6 +27,7 @@
 #define IDC_TEXT_FIELD     113
 #define IDC_GUTTER         114
 #define IDC_EXCERPT_VIEW   115
+#define IDC_STATUS_BAR     117  // the hint of the error shown
 
 #ifndef IDC_STATIC
 #define IDC_STATIC         (-1)
@@ -34,5 +35,10 @@
 
 // The operator's web site, named in the About box.
 #define QUORVEL_WEB_SITE   "www.example.org"
+
+// The texts of the version resource (UTF-8, as the .rc is read).
+#define QUORVEL_PRODUCT_NAME      "Quorvel"
+#define QUORVEL_FILE_DESCRIPTION  "Quorvel – Prüfung von Tippdateien"
+#define QUORVEL_COPYRIGHT         "© 2026 Quorvel. Alle Rechte vorbehalten."
 
 #endif

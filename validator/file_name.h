@@ -9,8 +9,10 @@ namespace lvxFileName {
 
 // A name may come enclosed in one pair of double quotes, as Windows passes a
 // path that holds blanks. Only that one pair goes: a name that is a single
-// double quote becomes empty, and a quote at one end only stays.
-inline std::string withoutEnclosingQuotes(std::string name)
+// double quote becomes empty, and a quote at one end only stays. For names in
+// UTF-8 and, in the Windows program's title, in UTF-16.
+template <typename Name>
+Name withoutEnclosingQuotes(Name name)
 {
     if (!name.empty() && name.front() == '"' && name.back() == '"') {
         name.pop_back();

@@ -5,6 +5,7 @@
 
 #include "excerpt_view.h"
 #include "program_state.h"
+#include "status_bar.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ void chooseFile()
     SetWindowTextW(program.gutter, L"");
     UpdateWindow(program.gutter);
     SetWindowTextW(program.messageField, L"");
+    showHint("");
 }

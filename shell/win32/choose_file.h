@@ -1,5 +1,5 @@
 #pragma once
 
 // The open-file dialog. A chosen file goes into the name field and empties
-// the views; nothing is checked. Cancelling changes nothing.
+// the views and the hint; nothing is checked. Cancelling changes nothing.
 void chooseFile();

@@ -1,8 +1,11 @@
 #include "controls.h"
 
+#include <algorithm>
+
 #include "excerpt_view.h"
 #include "program_state.h"
 #include "resource.h"
+#include "status_bar.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ void createControls(HWND mainWindow)
     setExcerptTextLimit();
     setExcerptDefaultFormat();
     giveGutterTheExcerptFont();
+    createStatusBar(mainWindow);
 }
 
 void showInstruction()
@@ -63,15 +67,17 @@ void layoutControls(int width, int height)
         HWND control;
         int x, y, width, height;
     };
-    // Fixed heights at the top; the gutter and the excerpt view take the rest.
-    // The gutter starts 2 pixels lower than the view beside it.
+    // Fixed heights at the top; the gutter and the excerpt view take the rest
+    // down to the status bar. The gutter starts 2 pixels lower than the view
+    // beside it.
+    const int above = height - layoutStatusBar(width, height);
     const Place places[] = {
         {program.instructionField, 10, 10, width - 20, 37},
         {program.nameField, 10, 55, width - 90, 20},
         {program.checkButton, width - 70, 54, 60, 22},
         {program.messageField, 10, 81, width - 20, 40},
-        {program.gutter, 10, 128, 65, height - 139},
-        {program.excerptView, 80, 126, width - 90, height - 136},
+        {program.gutter, 10, 128, 65, std::max(0, above - 139)},
+        {program.excerptView, 80, 126, width - 90, std::max(0, above - 136)},
     };
     for (const Place& place : places)
         MoveWindow(place.control, place.x, place.y, place.width, place.height, TRUE);

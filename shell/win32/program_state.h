@@ -18,6 +18,7 @@ struct ProgramState {
     HWND messageField = nullptr;
     HWND gutter = nullptr;
     HWND excerptView = nullptr;
+    HWND statusBar = nullptr;
     // The gutter's font, made once and kept until the program ends.
     HFONT gutterFont = nullptr;
 

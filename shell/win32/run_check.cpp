@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include "excerpt_view.h"
+#include "file_name.h"
 #include "lvx_parser.h"
 #include "program_state.h"
 #include "result_display.h"
 #include "show_result.h"
+#include "status_bar.h"
 #include "to_wide.h"
 #include "utf8_name.h"
 
@@ -48,11 +50,15 @@ void runCheck()
     clearAndRepaint(program.excerptView, toWide(progressText));
     clearAndRepaint(program.gutter, L"");
     SetWindowTextW(program.messageField, L"");
+    showHint("");
     // Read as UTF-16 and handed on as UTF-8, so that a name of any script
     // reaches its file, not only one of the ANSI code page.
     const std::wstring typed = readNameField();
-    SetWindowTextW(program.mainWindow, (L"Quorvel - " + baseName(typed)).c_str());
+    // The name as the check takes it: a path from the Explorer comes quoted.
+    const std::wstring title = L"Quorvel - " + baseName(lvxFileName::withoutEnclosingQuotes(typed));
+    SetWindowTextW(program.mainWindow, title.c_str());
     UpdateWindow(program.messageField);
+    UpdateWindow(program.statusBar);
 
     const std::string name = utf8Name(typed);
     parser.fileName = name;

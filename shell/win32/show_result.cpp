@@ -7,6 +7,7 @@
 #include "lvx_parser.h"
 #include "program_state.h"
 #include "result_display.h"
+#include "status_bar.h"
 #include "to_wide.h"
 
 namespace {
@@ -27,6 +28,7 @@ void showExcerptText(const ExcerptLayout& layout)
 void showResult(const lvxParser::Error& result, const std::string& fileName)
 {
     SetWindowTextW(program.excerptView, L"");
+    showHint(result.hint);
     if (!result.failed()) {
         SetWindowTextW(program.messageField, toWide(successMessage));
         return;

@@ -6,8 +6,9 @@
 #include "lvx_parser.h"
 
 // Shows the validator's result: the success message, or the error message
-// and, for an error with a place, the excerpt with the faulty piece in red
-// and its line numbers. Expects the views cleared by runCheck.
+// with its hint in the status bar and, for an error with a place, the
+// excerpt with the faulty piece in red and its line numbers. Expects the
+// views cleared by runCheck.
 void showResult(const lvxParser::Error& result, const std::string& fileName);
 
 // The gutter shows the numbers from startLine while below endLine.

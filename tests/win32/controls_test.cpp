@@ -1,8 +1,12 @@
 // The main window as it is made: its class, size, menu, the six controls in
-// their order, and their places after WM_SIZE.
+// their order with the status bar after them, and their places after WM_SIZE.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
 #include <richedit.h>
+
+#include <algorithm>
 
 #include "program_state.h"
 #include "resource.h"
@@ -93,9 +97,11 @@ const ControlCase controlCases[] = {
     {L"RICHEDIT", IDC_EXCERPT_VIEW,
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY, L"",
      L""},
+    // Last, so that the six keep their creation and tab order.
+    {L"msctls_statusbar32", IDC_STATUS_BAR, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | SBARS_TOOLTIPS, L"", L""},
 };
 
-TEST(MainWindow, SixControlsInCreationOrder)
+TEST(MainWindow, SixControlsInCreationOrderThenTheStatusBar)
 {
     MainWindow window;
     // The main window and its children; the platform makes helper windows of its own.
@@ -103,7 +109,7 @@ TEST(MainWindow, SixControlsInCreationOrder)
     for (const Creation& c : window.creations())
         if (c.className == L"QUORVEL" || c.parent == window.handle())
             made.push_back(c);
-    ASSERT_EQ(7u, made.size());
+    ASSERT_EQ(8u, made.size());
     EXPECT_EQ(L"QUORVEL", made[0].className);
     EXPECT_EQ(L"Quorvel", made[0].text);
     EXPECT_EQ(static_cast<DWORD>(WS_OVERLAPPEDWINDOW), made[0].style);
@@ -115,9 +121,10 @@ TEST(MainWindow, SixControlsInCreationOrder)
     EXPECT_EQ(nullptr, made[0].parent);
 
     const std::vector<HWND> controls = window.controls();
-    ASSERT_EQ(6u, controls.size());
+    ASSERT_EQ(7u, controls.size());
     const HWND held[] = {program.instructionField, program.nameField, program.checkButton,
-                         program.messageField, program.gutter, program.excerptView};
+                         program.messageField, program.gutter,           program.excerptView,
+                         program.statusBar};
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlCase& want = controlCases[i];
         const Creation& asked = made[i + 1];
@@ -149,16 +156,31 @@ struct Place {
     int x, y, width, height;
 };
 
-std::vector<Place> expectedPlaces(int w, int h)
+// The status bar takes the height its font needs, s, along the bottom edge of
+// the client area, as a status bar places itself; the gutter and the excerpt
+// view end above it, everything else stays where WM_SIZE's size puts it.
+std::vector<Place> expectedPlaces(int w, int h, int s, const RECT& client)
 {
-    return {{10, 10, w - 20, 37}, {10, 55, w - 90, 20},  {w - 70, 54, 60, 22},
-            {10, 81, w - 20, 40}, {10, 128, 65, h - 139}, {80, 126, w - 90, h - 136}};
+    const int above = h - s;
+    return {{10, 10, w - 20, 37},
+            {10, 55, w - 90, 20},
+            {w - 70, 54, 60, 22},
+            {10, 81, w - 20, 40},
+            {10, 128, 65, std::max(0, above - 139)},
+            {80, 126, w - 90, std::max(0, above - 136)},
+            {0, client.bottom - s, client.right, s}};
 }
 
 void expectPlaces(const MainWindow& window, int w, int h)
 {
     const std::vector<HWND> controls = window.controls();
-    const std::vector<Place> places = expectedPlaces(w, h);
+    const RECT bar = placeOf(program.statusBar);
+    const int barHeight = bar.bottom - bar.top;
+    // A bar of the System font's height, not one squeezed to nothing.
+    EXPECT_LE(16, barHeight) << w << " x " << h;
+    RECT client;
+    GetClientRect(window.handle(), &client);
+    const std::vector<Place> places = expectedPlaces(w, h, barHeight, client);
     ASSERT_EQ(places.size(), controls.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const RECT got = placeOf(controls[i]);

@@ -93,6 +93,31 @@ TEST(Names, TheNameIsCutAfter260Characters)
     }
 }
 
+// The title names the file as the check takes it: one pair of enclosing
+// double quotes, as the Explorer puts around "%1", is not part of the name.
+TEST(Names, TheTitleNamesTheFileWithoutItsEnclosingQuotes)
+{
+    const struct {
+        const char* reason;
+        std::wstring typed;
+        std::wstring title;
+    } rows[] = {
+        {"quoted as the Explorer passes it", L"\"C:\\Tipps\\mein tipp.lvx\"", L"Quorvel - mein tipp.lvx"},
+        {"a quoted name without a folder", L"\"tipp.lvx\"", L"Quorvel - tipp.lvx"},
+        {"a lone quote is an empty name", L"\"", L"Quorvel - "},
+        {"a quote at the end only stays", L"C:\\Tipps\\tipp.lvx\"", L"Quorvel - tipp.lvx\""},
+        {"a quote at the start only stays", L"\"tipp.lvx", L"Quorvel - \"tipp.lvx"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        MainWindow window;
+        window.typeName(row.typed);
+        window.command(IDOK);
+        EXPECT_EQ(row.title, titleOf(window));
+        EXPECT_EQ(row.typed, nameField());
+    }
+}
+
 // Names go to the validator in UTF-8. A surrogate without its partner, which
 // a Windows name may hold, keeps its three-byte pattern instead of becoming
 // U+FFFD, so that the reader can turn it back into the name's own unit.

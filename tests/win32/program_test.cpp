@@ -113,15 +113,19 @@ TEST(Program, ShowsTheStartupCheckAndEndsWithZero)
         const HWND window = program.mainWindow();
         ASSERT_NE(nullptr, window) << ending.what;
         EXPECT_TRUE(IsWindowVisible(window)) << ending.what;
-        EXPECT_EQ(L"Quorvel - programm.lvx\"", textAcross(window)) << ending.what;
+        // Quoted as the Explorer quotes "%1"; the title names the file without the quotes.
+        EXPECT_EQ(L"Quorvel - programm.lvx", textAcross(window)) << ending.what;
         const std::vector<HWND> controls = childrenOf(window);
-        ASSERT_EQ(6u, controls.size()) << ending.what;
+        ASSERT_EQ(7u, controls.size()) << ending.what;
         EXPECT_EQ(L"\"" + path + L"\"", textAcross(controls[1])) << ending.what;
         EXPECT_EQ(L"Die Datei enthält in der Zeile 14, Spalte 37 Inhalte, die nicht der aktuellen "
                   L"XML-Schnittstellenbeschreibung entsprechen.",
                   textAcross(controls[3]))
             << ending.what;
         EXPECT_EQ(L"11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", textAcross(controls[4])) << ending.what;
+        // A status bar answers WM_GETTEXT with the text of its first part.
+        EXPECT_EQ(L"Hinweis: Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.", textAcross(controls[6]))
+            << ending.what;
 
         PostMessageW(window, ending.message, ending.wParam, 0);
         EXPECT_EQ(0u, program.exitCode()) << ending.what;
@@ -138,9 +142,9 @@ TEST(Program, ChecksANameOfAnyScriptAndWaitsInTheNameField)
     ASSERT_TRUE(program.started) << "Quorvel.exe did not start";
     const HWND window = program.mainWindow();
     ASSERT_NE(nullptr, window);
-    EXPECT_EQ(L"Quorvel - fehler-\U0001F600.lvx\"", textAcross(window));
+    EXPECT_EQ(L"Quorvel - fehler-\U0001F600.lvx", textAcross(window));
     const std::vector<HWND> controls = childrenOf(window);
-    ASSERT_EQ(6u, controls.size());
+    ASSERT_EQ(7u, controls.size());
     EXPECT_EQ(L"Die Datei enthält in der Zeile 14, Spalte 37 Inhalte, die nicht der aktuellen "
               L"XML-Schnittstellenbeschreibung entsprechen.",
               textAcross(controls[3]));

@@ -1,6 +1,8 @@
 // The resources as the system finds them: German, with the ids the code uses.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "resource.h"
 #include "resource_reader.h"
 #include "window_driver.h"
@@ -22,6 +24,7 @@ TEST(Resources, EveryResourceIsGerman)
         {RT_ACCELERATOR, IDR_ACCELERATORS, "accelerators"},
         {RT_DIALOG, IDD_ABOUTBOX, "About box"},
         {RT_MANIFEST, 1, "manifest"},
+        {RT_VERSION, VS_VERSION_INFO, "version"},
         // Strings 103 and 109 both lie in string block 7 (id / 16 + 1).
         {RT_STRING, IDS_APP_TITLE / 16 + 1, "string table"},
     };
@@ -78,6 +81,77 @@ TEST(Resources, AcceleratorsAreAltWithTheCharactersQuestionMarkAndSlash)
         // Character accelerators: no FVIRTKEY.
         EXPECT_EQ(FALT, entries[i].fVirt & ~0x80) << i;
     }
+}
+
+// Quorvel.exe itself, beside the test program, read as the Explorer's
+// properties read it.
+class VersionOfTheProgram {
+public:
+    VersionOfTheProgram()
+    {
+        wchar_t self[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::wstring path = self;
+        path = path.substr(0, path.rfind(L'\\') + 1) + L"Quorvel.exe";
+        DWORD ignored = 0;
+        data.resize(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+        if (!data.empty() && !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data()))
+            data.clear();
+    }
+
+    bool found() const { return !data.empty(); }
+
+    const void* value(const std::wstring& name) const
+    {
+        void* found = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(data.data(), name.c_str(), &found, &length) || length == 0)
+            return nullptr;
+        return found;
+    }
+
+    std::wstring text(const wchar_t* name) const
+    {
+        const auto* found = static_cast<const wchar_t*>(value(L"\\StringFileInfo\\040704B0\\" + std::wstring(name)));
+        return found != nullptr ? found : L"(none)";
+    }
+
+private:
+    std::vector<char> data;
+};
+
+TEST(Resources, TheProgramCarriesAGermanVersionResource)
+{
+    const VersionOfTheProgram version;
+    ASSERT_TRUE(version.found());
+
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(version.value(L"\\"));
+    ASSERT_NE(nullptr, fixed);
+    EXPECT_EQ(VS_FFI_SIGNATURE, fixed->dwSignature);
+    EXPECT_EQ(MAKELONG(10, 2), fixed->dwFileVersionMS);
+    EXPECT_EQ(0u, fixed->dwFileVersionLS);
+    EXPECT_EQ(MAKELONG(10, 2), fixed->dwProductVersionMS);
+    EXPECT_EQ(static_cast<DWORD>(VFT_APP), fixed->dwFileType);
+
+    // German (0x0407) in UTF-16 (1200), the one block the Explorer looks up.
+    const auto* translation = static_cast<const WORD*>(version.value(L"\\VarFileInfo\\Translation"));
+    ASSERT_NE(nullptr, translation);
+    EXPECT_EQ(0x0407, translation[0]);
+    EXPECT_EQ(1200, translation[1]);
+
+    const struct {
+        const wchar_t* name;
+        std::wstring text;
+    } rows[] = {
+        {L"ProductName", L"Quorvel"},
+        {L"FileDescription", L"Quorvel – Prüfung von Tippdateien"},
+        {L"FileVersion", L"02.10"},
+        {L"ProductVersion", L"02.10"},
+        {L"LegalCopyright", L"© 2026 Quorvel. Alle Rechte vorbehalten."},
+        {L"OriginalFilename", L"Quorvel.exe"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.text, version.text(row.name)) << row.name;
 }
 
 TEST(Resources, AboutBoxTemplate)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorvel.exe and its window tests with MinGW-w64 and runs the tests
-# for real under Wine on a virtual X display. Unattended: installs what is
-# missing, needs no display and no input.
+# for real under Wine on a virtual X display; then tests the installer, its
+# signing and what it installs (run-installer-tests.sh). Unattended: installs
+# what is missing, needs no display and no input.
 #
 #   tests/win32/run-wine-tests.sh [build folder]     (default: build-win)
 #
@@ -37,6 +38,9 @@ install_missing() {
   [ -f /usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf ] || missing+=(fonts-liberation)
   [ -f /usr/share/wine/fonts/vgasys.fon ] || missing+=(fonts-wine)
   [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+  command -v makensis >/dev/null || missing+=(nsis)
+  command -v osslsigncode >/dev/null || missing+=(osslsigncode)
+  command -v openssl >/dev/null || missing+=(openssl)
   [ ${#missing[@]} -eq 0 ] && return
   say "installing ${missing[*]}"
   local sudo=()
@@ -98,3 +102,4 @@ install_missing
 build_programs
 prepare_prefix
 run_tests
+"$root/tests/win32/run-installer-tests.sh" "$build"

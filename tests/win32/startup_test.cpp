@@ -21,8 +21,8 @@ TEST(Startup, CommandLineTextIsCheckedAtOnce)
     };
     const Case cases[] = {
         {path, L"Quorvel - start.lvx"},
-        // The quotes stay in the field; the title shows the closing one.
-        {L"\"" + path + L"\"", L"Quorvel - start.lvx\""},
+        // The quotes stay in the field; the title names the file without them.
+        {L"\"" + path + L"\"", L"Quorvel - start.lvx"},
     };
     for (const Case& c : cases) {
         MainWindow window(c.commandLine);
