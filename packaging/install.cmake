@@ -35,6 +35,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/validator/text_reader.h
   ${PROJECT_SOURCE_DIR}/validator/messages.h
   ${PROJECT_SOURCE_DIR}/validator/error_codes.h
+  ${PROJECT_SOURCE_DIR}/validator/games.h
   ${PROJECT_SOURCE_DIR}/validator/file_name.h
   ${PROJECT_SOURCE_DIR}/validator/utf8.h
   ${PROJECT_SOURCE_DIR}/shell/error_excerpt.h
