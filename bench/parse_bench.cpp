@@ -1,6 +1,6 @@
 // Speed of the check and of the excerpt, on files generated into a fresh
 // temporary folder: bytes per second of parse() for each kind of file, and of
-// ErrorExcerpt::build for an error on the last line of a 4 MiB file.
+// the excerpt cut for an error on the last line of a 4 MiB file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "error_excerpt.h"
+#include "excerpt.h"
 #include "fixtures.h"
 #include "lvx_parser.h"
 
@@ -76,25 +76,22 @@ void parseMemory(benchmark::State& state, const Fixture* fixture)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fixture->bytes.size()));
 }
 
-void buildExcerpt(benchmark::State& state, const Fixture* fixture)
+// The excerpt cut from the checked bytes, at the place the check reports.
+void cutExcerptAtError(benchmark::State& state, const Fixture* fixture)
 {
     lvxParser parser;
-    parser.fileName = fixture->path;
-    parser.parse();
-    const std::uint32_t line = parser.errorLine();
-    const std::uint32_t column = parser.errorColumn();
-    ErrorExcerpt first(fixture->path);
-    first.build(line, column);
-    if (first.errorText != "</qarm>") {
-        state.SkipWithError(("unexpected faulty piece: " + first.errorText).c_str());
+    parser.parseBytes(fixture->bytes.data(), fixture->bytes.size());
+    const ExcerptPlace place{parser.result().offset, parser.errorLine()};
+    const Excerpt first = cutExcerpt(fixture->bytes, place);
+    const std::string piece = first.text.substr(first.pieceStart, first.pieceEnd - first.pieceStart);
+    if (piece != "</qarm>") {
+        state.SkipWithError(("unexpected faulty piece: " + piece).c_str());
         return;
     }
     for (auto _ : state) {
-        ErrorExcerpt excerpt(fixture->path);
-        excerpt.build(line, column);
-        benchmark::DoNotOptimize(excerpt.textBefore.size());
+        const Excerpt excerpt = cutExcerpt(fixture->bytes, place);
+        benchmark::DoNotOptimize(excerpt.text.size());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fixture->bytes.size()));
 }
 
 std::string makeTempFolder()
@@ -129,7 +126,7 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("parseMemory/b_lotto_padded_4MiB", parseMemory, &fixtures[1])
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ErrorExcerpt.build/e_error_last_line", buildExcerpt, &fixtures.back())
+    benchmark::RegisterBenchmark("cutExcerpt/e_error_last_line", cutExcerptAtError, &fixtures.back())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,20 +2,16 @@
 
 #include <cstdio>
 
-#include "error_excerpt.h"
-#include "messages.h"
+#include "error_codes.h"
 
 bool CheckedFile::unreadable() const
 {
-    return result.message == lvxMessages::open;
+    return lvxCodes::meansUnreadable(result.code);
 }
 
-void CheckedFile::buildExcerpt(ErrorExcerpt& excerpt) const
+Excerpt CheckedFile::excerpt() const
 {
-    if (standardInput)
-        excerpt.buildFromBytes(bytes, result.line, result.column);
-    else
-        excerpt.build(result.line, result.column);
+    return cutExcerpt(bytes, {result.offset, result.line});
 }
 
 CheckedFile checkFile(const std::string& name)
@@ -26,6 +22,7 @@ CheckedFile checkFile(const std::string& name)
     parser.fileName = name;
     parser.parse();
     checked.result = parser.result();
+    checked.bytes = parser.takeFileBytes();
     return checked;
 }
 

@@ -2,21 +2,20 @@
 
 #include <string>
 
+#include "excerpt.h"
 #include "lvx_parser.h"
-
-class ErrorExcerpt;
 
 // One checked input: a file by its name, or standard input by a label.
 struct CheckedFile {
     std::string label;  // the name as given, or standardInputLabel
     bool standardInput = false;
-    std::string bytes;  // standard input's bytes, for its excerpt
+    std::string bytes;  // the bytes the result comes from, for its excerpt
     lvxParser::Error result;
 
     // The input could not be read at all: not a failed check but no check.
     bool unreadable() const;
-    // The excerpt around the error, from the file or from the bytes read.
-    void buildExcerpt(ErrorExcerpt& excerpt) const;
+    // The excerpt around the error, cut from the bytes checked.
+    Excerpt excerpt() const;
 };
 
 // How results name standard input: like the compilers whose output format

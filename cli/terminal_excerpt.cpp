@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "display_width.h"
-#include "error_excerpt.h"
-#include "result_display.h"
+#include "excerpt.h"
+#include "readable_excerpt.h"
 #include "utf8.h"
 
 namespace {
@@ -40,7 +40,7 @@ bool isBidiControl(char32_t c)
 
 // Collects the decoded pieces into lines. A lone CR is a byte of the file,
 // shown as a symbol, except where the excerpt itself counts it as a line end:
-// inside the faulty piece, and at the end of the text after it (its cut).
+// inside the faulty piece, and at the very end of the text after it.
 class LineCollector {
 public:
     enum class Piece { before, faulty, after };
@@ -242,12 +242,12 @@ std::string markerLine(Mark mark, Window window, bool color)
 
 }  // namespace
 
-std::string renderExcerpt(const ErrorExcerpt& excerpt, bool color, std::size_t width)
+std::string renderExcerpt(const Excerpt& excerpt, bool color, std::size_t width)
 {
-    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
+    const ReadableExcerpt pieces = readableExcerpt(excerpt);
     LineCollector collector;
     collector.add(pieces.before, LineCollector::Piece::before);
-    collector.add(pieces.faulty, LineCollector::Piece::faulty);
+    collector.add(pieces.piece, LineCollector::Piece::faulty);
     collector.add(pieces.after, LineCollector::Piece::after);
     const std::vector<Line> lines = collector.finish();
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-class ErrorExcerpt;
+struct Excerpt;
 
 // The excerpt for a terminal, the way clang shows a source line: one output
 // line per excerpt line, a right-aligned gutter of line numbers, and the
@@ -14,4 +14,4 @@ class ErrorExcerpt;
 // its lines. Tabs become blanks up to the next multiple of 8. Control
 // characters, C1 controls and the controls of bidirectional text are shown
 // as visible symbols, never sent raw.
-std::string renderExcerpt(const ErrorExcerpt& excerpt, bool color, std::size_t width);
+std::string renderExcerpt(const Excerpt& excerpt, bool color, std::size_t width);

@@ -1,7 +1,6 @@
 #include "checked_file.h"
-#include "error_excerpt.h"
 #include "report.h"
-#include "result_display.h"
+#include "result_texts.h"
 #include "terminal_excerpt.h"
 
 namespace {
@@ -24,11 +23,8 @@ std::string textReport(const CheckedFile& checked, const TextStyle& style)
     std::string out = style.withName ? checked.label + ": " : std::string();
     out += result.failed() ? result.message : std::string(successMessage);
     out += '\n';
-    if (result.hasPlace()) {
-        ErrorExcerpt excerpt(checked.label);
-        checked.buildExcerpt(excerpt);
-        out += renderExcerpt(excerpt, style.color, style.width);
-    }
+    if (result.hasPlace())
+        out += renderExcerpt(checked.excerpt(), style.color, style.width);
     if (!result.hint.empty()) {
         out += style.color ? std::string(noteColor) + hintLabel + plain : std::string(hintLabel);
         out += ' ' + result.hint + '\n';

@@ -7,6 +7,7 @@
 
 #include "error_codes.h"
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "fast_paths.h"
 #include "lvx_parser.h"
 #include "messages.h"
@@ -16,7 +17,7 @@ namespace lvxfuzz {
 bool sameOutcome(const Outcome& a, const Outcome& b)
 {
     return a.message == b.message && a.line == b.line && a.column == b.column && a.code == b.code &&
-           a.hint == b.hint;
+           a.hint == b.hint && a.offset == b.offset;
 }
 
 std::string describe(const Outcome& outcome)
@@ -324,22 +325,28 @@ std::string excerptProblems(const std::string& raw, std::uint32_t line, std::uin
 
 namespace {
 
-std::string excerptAt(const std::string& raw, const std::string& path, std::uint32_t line,
-                      std::uint32_t column)
+ErrorExcerpt excerptOf(const std::string& raw, std::uint32_t line, std::uint32_t column)
 {
-    ErrorExcerpt first(path);
-    first.build(line, column);
-    const std::string problems = excerptProblems(raw, line, column, first);
+    return ErrorExcerpt(cutExcerpt(raw, placeOfLineAndColumn(raw, line, column)));
+}
+
+std::string excerptAt(const std::string& raw, std::uint32_t line, std::uint32_t column)
+{
+    const std::string problems = excerptProblems(raw, line, column, excerptOf(raw, line, column));
     if (!problems.empty())
         return "excerpt at " + std::to_string(line) + ":" + std::to_string(column) + ": " + problems;
-    // A second build, under the quoted name, gives the same pieces.
-    ErrorExcerpt second("\"" + path + "\"");
-    second.build(line, column);
-    if (second.textBefore != first.textBefore || second.errorText != first.errorText ||
-        second.textAfter != first.textAfter || second.startLine != first.startLine ||
-        second.endLine != first.endLine)
-        return "a second excerpt at " + std::to_string(line) + ":" + std::to_string(column) +
-               " differs from the first";
+    return "";
+}
+
+// The check's offset of an error is where its line and column lie in the bytes.
+std::string offsetProblems(const std::string& raw, const Outcome& outcome)
+{
+    if (!outcome.hasPlace())
+        return "";
+    const ExcerptPlace place = placeOfLineAndColumn(raw, outcome.line, outcome.column);
+    if (place.offset != outcome.offset || place.line != outcome.line)
+        return "offset " + std::to_string(outcome.offset) + " where line and column give " +
+               std::to_string(place.offset);
     return "";
 }
 
@@ -368,26 +375,26 @@ private:
 // path is empty.
 struct Reading {
     Outcome outcome;
-    ErrorExcerpt atError{std::string()};
-    ErrorExcerpt atOther{std::string()};
+    ErrorExcerpt atError;
+    ErrorExcerpt atOther;
 };
 
+// The excerpt at the error is cut from the bytes the check read, at the
+// offset it gives.
 Reading readWithFastPaths(bool on, const std::string& raw, const std::string& path, Place other)
 {
     const FastPathsSetTo setting(on);
     Reading reading;
-    reading.outcome = path.empty() ? checkMemory(raw) : checkFile(path);
-    const auto cut = [&](ErrorExcerpt& excerpt, std::uint32_t line, std::uint32_t column) {
-        if (path.empty()) {
-            excerpt.buildFromBytes(raw, line, column);
-        } else {
-            excerpt.fileName = path;
-            excerpt.build(line, column);
-        }
-    };
+    lvxParser parser;
+    parser.fileName = path.empty() ? validName : path;
+    if (path.empty())
+        parser.parseMemory(raw.data(), raw.size());
+    else
+        parser.parse();
+    reading.outcome = parser.result();
     if (reading.outcome.hasPlace())
-        cut(reading.atError, reading.outcome.line, reading.outcome.column);
-    cut(reading.atOther, other.line, other.column);
+        reading.atError = ErrorExcerpt(cutExcerpt(parser.checkedBytes(), {reading.outcome.offset, reading.outcome.line}));
+    reading.atOther = excerptOf(raw, other.line, other.column);
     return reading;
 }
 
@@ -482,13 +489,16 @@ std::string allProblems(const std::string& raw, const std::string& path)
     if (!sameOutcome(fromFile, outcome))
         return "the file gives " + describe(fromFile) + ", memory " + describe(outcome);
 
+    problems = offsetProblems(raw, outcome);
+    if (!problems.empty())
+        return problems;
     if (outcome.hasPlace()) {
-        problems = excerptAt(raw, path, outcome.line, outcome.column);
+        problems = excerptAt(raw, outcome.line, outcome.column);
         if (!problems.empty())
             return problems;
     }
     const Place other = placeFromInput(raw);
-    problems = excerptAt(raw, path, other.line, other.column);
+    problems = excerptAt(raw, other.line, other.column);
     if (!problems.empty())
         return problems;
     problems = fastPathProblems(raw, "");

@@ -31,7 +31,7 @@ Outcome checkFile(const std::string& path);
 // the position sentence; a place of the right kind within the input.
 std::string outcomeProblems(const std::string& raw, const Outcome& outcome);
 
-// The excerpt that was built at (line, column) over a file holding raw: its
+// The excerpt that was cut at (line, column) from raw, in the window's form: its
 // pieces are a window of the delivered input, changed only by the excerpt's
 // own rules, and the line numbers frame it.
 std::string excerptProblems(const std::string& raw, std::uint32_t line, std::uint32_t column,
@@ -52,7 +52,7 @@ std::string fastPathProblems(const std::string& raw, const std::string& path);
 
 // Everything at once, over raw written to path: the memory check and its
 // properties, a second check, the file check agreeing with it, and the
-// excerpt at the reported place (built twice) and at one more place derived
+// excerpt at the reported place and at one more place derived
 // from the input; and all of it once more with the fast paths off.
 std::string allProblems(const std::string& raw, const std::string& path);
 

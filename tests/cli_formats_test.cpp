@@ -166,9 +166,9 @@ TEST(CliFormats, JsonEscapesNamesAndKeepsTheWholeExcerpt)
                            "die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.\", \"line\": 5, "
                            "\"column\": 27, \"code\": \"" + faulty.code + "\", \"hint\": \"" + faulty.hint +
                            "\", \"excerpt\": {\"startLine\": 2, \"endLine\": 8, \"textBefore\": "
-                           "\"<versionsNr>3</versionsNr>\\r\\n<wsArt>17</wsArt>\\r\\n<schein>\\r\\n"
+                           "\"<versionsNr>3</versionsNr>\\n<wsArt>17</wsArt>\\n<schein>\\n"
                            "<lottoTipp>01,02,03,04,05,\", \"errorText\": \"46\", \"textAfter\": "
-                           "\"</lottoTipp>\\r\\n</schein>\\r\\n</qarn>\\r\\n\"}}\n");
+                           "\"</lottoTipp>\\n</schein>\\n</qarn>\\n\"}}\n");
 
     // A line of 2 MB is kept whole: no window in JSON.
     const std::string longLine(2 * 1000 * 1000, ' ');

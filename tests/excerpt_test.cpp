@@ -1,8 +1,14 @@
-// The excerpt around an error: what stands before the faulty piece, the piece
-// itself, what follows, and the line numbers for the gutter.
+// The excerpt around an error, cut from the checked bytes: what stands before
+// the faulty piece, the piece itself, what follows, and the line numbers for
+// the gutter; as the window shows it (CR LF line ends, the end-of-file marker,
+// "..." after a cut piece) and as the excerpt holds it for every face.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "error_excerpt.h"
+#include "excerpt.h"
+#include "readable_excerpt.h"
 #include "test_files.h"
 
 namespace {
@@ -34,9 +40,18 @@ std::string tagLines(int count)
 
 ErrorExcerpt buildFor(const std::string& bytes, std::uint32_t line, std::uint32_t column)
 {
-    ErrorExcerpt excerpt(lvxtest::writeFile("excerpt.lvx", bytes));
-    excerpt.build(line, column);
-    return excerpt;
+    return ErrorExcerpt(cutExcerpt(bytes, placeOfLineAndColumn(bytes, line, column)));
+}
+
+// The excerpt at the place the check reports, from the bytes it checked.
+ErrorExcerpt buildAtCheckedPlace(const std::string& bytes, std::uint32_t line, std::uint32_t column)
+{
+    lvxParser parser;
+    parser.parseBytes(bytes.data(), bytes.size());
+    const lvxParser::Error& result = parser.result();
+    EXPECT_EQ(line, result.line);
+    EXPECT_EQ(column, result.column);
+    return ErrorExcerpt(cutExcerpt(parser.checkedBytes(), {result.offset, result.line}));
 }
 
 void expectPieces(const ErrorExcerpt& excerpt, const Expected& expected)
@@ -91,39 +106,6 @@ TEST(ErrorExcerpt, CutsThePiecesAroundTheError)
     }
 }
 
-TEST(ErrorExcerpt, StripsOnePairOfQuotesFromTheName)
-{
-    const std::string path = lvxtest::writeFile("quoted.lvx", "<a>\n<b>x</b>\n");
-    ErrorExcerpt excerpt("\"" + path + "\"");
-    excerpt.build(2, 4);
-    expectPieces(excerpt, {"<a>\r\n<b>", "x", "</b>\r\n", 1, 3});
-}
-
-TEST(ErrorExcerpt, StaysEmptyWhenTheFileCannotBeRead)
-{
-    const char* names[] = {"", "\"", "\"\"", "/nonexistent/dir/file.lvx"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        ErrorExcerpt excerpt(name);
-        excerpt.build(2, 3);
-        expectPieces(excerpt, {"", "", "", 1, 1});
-    }
-}
-
-TEST(ErrorExcerpt, SecondBuildOfTheSameFileGivesTheSamePieces)
-{
-    const std::string file = tagLines(20);
-    const ErrorExcerpt first = buildFor(file, 15, 2);
-    // A build in between with a longer text before it must leave nothing behind.
-    buildFor(tagLines(400), 390, 1);
-    const ErrorExcerpt second = buildFor(file, 15, 2);
-    EXPECT_EQ(first.textBefore, second.textBefore);
-    EXPECT_EQ(first.errorText, second.errorText);
-    EXPECT_EQ(first.textAfter, second.textAfter);
-    EXPECT_EQ(first.startLine, second.startLine);
-    EXPECT_EQ(first.endLine, second.endLine);
-}
-
 // What the excerpt of tagLines shows for an error at the start of line n:
 // three lines before, the tag, three lines after.
 Expected aroundTagLine(std::uint32_t n)
@@ -133,28 +115,16 @@ Expected aroundTagLine(std::uint32_t n)
             "\n" + tag(n + 1) + "\r\n" + tag(n + 2) + "\r\n" + tag(n + 3) + "\r", n - 3, n + 4};
 }
 
-// Large files are read in blocks of 64 KiB, and a block that ends before the
-// error line is taken whole: the lines shown may lie on both sides of the end
-// of a block, with LF and with CR LF line ends.
-TEST(ErrorExcerpt, LinesAroundTheEndsOfBlocks)
+// Lines far into a large file, with LF and with CR LF line ends.
+TEST(ErrorExcerpt, LinesFarIntoALargeFile)
 {
-    const int count = 17000;  // lines of 5 to 8 bytes (6 to 9 with CR LF): past two block ends
+    const int count = 17000;
     const std::string lf = tagLines(count);
     const std::string pairs = lvxtest::crlf(lf);
-    const std::string lfPath = lvxtest::writeFile("blocks-lf.lvx", lf);
-    const std::string pairsPath = lvxtest::writeFile("blocks-crlf.lvx", pairs);
-    // The lines at the ends of the first two blocks: 8331 and 15798 with LF,
-    // 7405 and 14218 with CR LF; and the end of the file.
-    const std::uint32_t near[] = {8331, 15798, 7405, 14218, 16990};
-    for (const std::uint32_t middle : near) {
-        for (std::uint32_t n = middle - 6; n <= middle + 6 && n + 3 <= count; ++n) {
-            SCOPED_TRACE("line " + std::to_string(n));
-            for (const std::string* path : {&lfPath, &pairsPath}) {
-                ErrorExcerpt excerpt(*path);
-                excerpt.build(n, 1);
-                expectPieces(excerpt, aroundTagLine(n));
-            }
-        }
+    for (const std::uint32_t n : {4u, 8331u, 15798u, 16997u}) {
+        SCOPED_TRACE("line " + std::to_string(n));
+        expectPieces(buildFor(lf, n, 1), aroundTagLine(n));
+        expectPieces(buildFor(pairs, n, 1), aroundTagLine(n));
     }
 }
 
@@ -190,18 +160,14 @@ TEST(ErrorExcerpt, LargeFilesWithFewOrNoLineEnds)
     }
 }
 
-// The excerpt counts lines and columns as the validator does: the position the
-// check reports is where the excerpt puts the faulty piece.
+// The excerpt begins where the check reports the error, counted over the same
+// bytes; a byte-order mark and CR LF line ends included.
 TEST(ErrorExcerpt, StartsAtThePlaceTheCheckReports)
 {
     const std::string doc =
         "\xEF\xBB\xBF<qarn>\r\n<versionsNr>3</versionsNr>\r\n<wsArt>17</wsArt>\r\n<schein>\r\n"
         "\t<lottoTipp>01,02,03,04,05,46</lottoTipp>\r\n</schein>\r\n</qarn>\r\n";
-    const std::string path = lvxtest::writeFile("place.lvx", doc);
-    const lvxtest::Result result = lvxtest::checkName(path);
-    ASSERT_EQ(result.line, 5u);
-    ErrorExcerpt excerpt(path);
-    excerpt.build(result.line, result.column);
+    const ErrorExcerpt excerpt = buildAtCheckedPlace(doc, 5, 28);
     EXPECT_EQ(excerpt.errorText, "46");
     EXPECT_EQ(excerpt.startLine, 2u);
     EXPECT_EQ(excerpt.endLine, 8u);
@@ -229,16 +195,92 @@ TEST(ErrorExcerpt, ShowsTheReportedLineWhenItsColumnLiesPastItsEnd)
         {"a declaration split over two lines",
          "<?xml version='1.0'\nencodin='UTF-8'?>\n<qarn>\n</qarn>\n", 1, 21,
          {"<?xml version='1.0'", "\nencodin='UTF-8'?>", "\n<qarn>\r\n</qarn>\r", 1, 5}},
+        {"the same over CR LF",
+         "<?xml version='1.0'\r\nencodin='UTF-8'?>\r\n<qarn>\r\n</qarn>\r\n", 1, 21,
+         {"<?xml version='1.0'", "\nencodin='UTF-8'?>", "\n<qarn>\r\n</qarn>\r", 1, 5}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
-        const std::string path = lvxtest::writeFile("past-the-end.lvx", row.doc);
-        const lvxtest::Result result = lvxtest::checkName(path);
-        ASSERT_EQ(result.line, row.line);
-        ASSERT_EQ(result.column, row.column);
-        ErrorExcerpt excerpt(path);
-        excerpt.build(result.line, result.column);
-        expectPieces(excerpt, row.expected);
+        expectPieces(buildAtCheckedPlace(row.doc, row.line, row.column), row.expected);
+    }
+}
+
+// The excerpt itself, before any face shows it: its lines end in LF as the
+// reader delivers them, and its piece is a range of its text.
+TEST(Excerpt, HoldsTheLinesAsDeliveredAndThePieceAsARange)
+{
+    const struct {
+        const char* reason;
+        std::string file;
+        std::uint32_t line;
+        std::uint32_t column;
+        std::string text;
+        std::string piece;
+        bool cut;
+    } rows[] = {
+        {"CR LF line ends become LF", "<a>\r\n<b>x</b>\r\n<c>\r\n", 2, 4, "<a>\n<b>x</b>\n<c>\n", "x", false},
+        {"a lone CR stays", "<a>\r<b>", 1, 5, "<a>\r<b>", "<b>", false},
+        {"the last line shown keeps its LF", tagLines(9), 2, 1, "<t1>\n<t2>\n<t3>\n<t4>\n<t5>\n", "<t2>", false},
+        {"a piece over more than three lines ends at its third", "<a>\n<b\nc\nd\ne\n", 2, 1, "<a>\n<b\nc\nd",
+         "<b\nc\nd", true},
+        {"at the end of the input the piece is empty", "<a>\n<b>", 2, 4, "<a>\n<b>", "", false},
+        {"the piece begins with the whole character its place falls in", "<a>\xC3\xA4x</a>", 1, 5,
+         "<a>\xC3\xA4x</a>", "\xC3\xA4x", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const Excerpt excerpt = cutExcerpt(row.file, placeOfLineAndColumn(row.file, row.line, row.column));
+        EXPECT_EQ(row.text, excerpt.text);
+        EXPECT_EQ(row.piece, excerpt.text.substr(excerpt.pieceStart, excerpt.pieceEnd - excerpt.pieceStart));
+        EXPECT_EQ(row.cut, excerpt.pieceCut);
+    }
+}
+
+// Many places cut in one pass give what each gives alone, also on one long
+// line, where each excerpt reaches back to the line's start.
+TEST(Excerpt, ManyPlacesInOnePassAsEachAlone)
+{
+    for (const std::string& file : {tagLines(40), lvxtest::crlf(tagLines(40)), lvxtest::repeat("<a>x</a>", 40)}) {
+        std::vector<ExcerptPlace> places;
+        for (std::uint32_t column = 1; column < 200; column += 17)
+            for (std::uint32_t line = 1; line <= 40; line += 7)
+                places.push_back(placeOfLineAndColumn(file, line, column));
+        std::sort(places.begin(), places.end(),
+                  [](const ExcerptPlace& a, const ExcerptPlace& b) { return a.offset < b.offset; });
+        const std::vector<Excerpt> together = cutExcerpts(file, places);
+        ASSERT_EQ(places.size(), together.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Excerpt alone = cutExcerpt(file, places[i]);
+            EXPECT_EQ(alone.text, together[i].text);
+            EXPECT_EQ(alone.pieceStart, together[i].pieceStart);
+            EXPECT_EQ(alone.startLine, together[i].startLine);
+        }
+    }
+}
+
+// The excerpt as a reader's text: UTF-8 with LF line ends, a mark where the
+// piece at the end of the input would stand, "..." under a cut piece.
+TEST(ReadableExcerpt, ShowsThePiecesForAReader)
+{
+    const struct {
+        const char* reason;
+        std::string file;
+        std::uint32_t line;
+        std::uint32_t column;
+        ReadableExcerpt expected;
+    } rows[] = {
+        {"LF line ends, no CR added", "<a>\r\n<b>x</b>\r\n", 2, 4, {"<a>\n<b>", "x", "</b>\n"}},
+        {"the end of the input", "<a>\n<b>", 2, 4, {"<a>\n<b>", endOfInputMark, ""}},
+        {"a cut piece", "<b\nc\nd\ne\nf\n", 1, 1, {"", "<b\nc\nd\n...", ""}},
+        {"an over-long form as U+FFFD", "<a>\xC0\x80</a>", 1, 4, {"<a>", "\xEF\xBF\xBD\xEF\xBF\xBD", "</a>"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const ReadableExcerpt shown =
+            readableExcerpt(cutExcerpt(row.file, placeOfLineAndColumn(row.file, row.line, row.column)));
+        EXPECT_EQ(row.expected.before, shown.before);
+        EXPECT_EQ(row.expected.piece, shown.piece);
+        EXPECT_EQ(row.expected.after, shown.after);
     }
 }
 

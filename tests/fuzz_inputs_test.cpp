@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "lvx_parser.h"
 #include "lvx_properties.h"
 #include "test_files.h"
@@ -101,12 +102,15 @@ TEST(FuzzProperties, RefuseWrongResults)
     }
 }
 
+ErrorExcerpt excerptOf(const std::string& file, std::uint32_t line, std::uint32_t column)
+{
+    return ErrorExcerpt(cutExcerpt(file, placeOfLineAndColumn(file, line, column)));
+}
+
 TEST(FuzzProperties, RefuseWrongExcerpts)
 {
     const std::string file = "\xEF\xBB\xBF<a>\r\n<b>\n<c>x</c>\n<d>\n<e>\n<f>\n<g>\n<h>\n";
-    const std::string path = lvxtest::writeFile("excerpt-properties.lvx", file);
-    ErrorExcerpt right(path);
-    right.build(3, 4);
+    const ErrorExcerpt right = excerptOf(file, 3, 4);
     ASSERT_EQ("", lvxfuzz::excerptProblems(file, 3, 4, right));
     ASSERT_EQ("x", right.errorText);
 
@@ -142,7 +146,7 @@ TEST(FuzzProperties, RefuseWrongExcerpts)
 TEST(FuzzProperties, RefuseAnExcerptThatLeavesTheReportedLine)
 {
     const std::string file = "<a>\n<b>\n<c>\n<d>\n<e>\n";
-    ErrorExcerpt toTheEnd(lvxtest::writeFile("excerpt-past-the-end.lvx", file));
+    ErrorExcerpt toTheEnd;
     toTheEnd.textBefore = "<b>\r\n<c>\r\n<d>\r\n<e>\r\n";
     toTheEnd.errorText = std::string(1, ErrorExcerpt::endOfFileMarker);
     toTheEnd.startLine = 2;
@@ -169,8 +173,7 @@ TEST(FuzzProperties, AcceptTheExcerptsOwnRules)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
-        ErrorExcerpt excerpt(lvxtest::writeFile("excerpt-rules.lvx", row.file));
-        excerpt.build(row.line, row.column);
+        const ErrorExcerpt excerpt = excerptOf(row.file, row.line, row.column);
         EXPECT_EQ("", lvxfuzz::excerptProblems(row.file, row.line, row.column, excerpt));
         EXPECT_EQ(row.startLine, excerpt.startLine);
         EXPECT_EQ(row.endLine, excerpt.endLine);

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "lvx_parser.h"
 #include "test_files.h"
 #include "text_reader.h"
@@ -119,10 +120,14 @@ void PrintTo(const Pieces& p, std::ostream* out)
          << p.startLine << ", " << p.endLine << "}";
 }
 
-Pieces excerptOf(const std::string& name, std::uint32_t line, std::uint32_t column)
+// The excerpt at the place the check reports, cut from the bytes it checked;
+// empty for an error without a place.
+Pieces excerptOf(const lvxParser& parser)
 {
-    ErrorExcerpt excerpt(name);
-    excerpt.build(line, column);
+    const lvxParser::Error& result = parser.result();
+    if (!result.hasPlace())
+        return Pieces{};
+    const ErrorExcerpt excerpt(cutExcerpt(parser.checkedBytes(), {result.offset, result.line}));
     return Pieces{excerpt.textBefore, excerpt.errorText, excerpt.textAfter, excerpt.startLine,
                   excerpt.endLine};
 }
@@ -138,16 +143,16 @@ struct Answer {
     std::size_t peak = 0;
 };
 
-Answer answerGuarded(const std::string& name, std::uint32_t line = 1, std::uint32_t column = 1)
+Answer answerGuarded(const std::string& name)
 {
-    auto work = std::async(std::launch::async, [name, line, column] {
+    auto work = std::async(std::launch::async, [name] {
         Answer answer;
         answer.peak = peakOf([&] {
             lvxParser parser;
             parser.fileName = name;
             parser.parse();
             answer.result = parser.result();
-            answer.excerpt = excerptOf(name, line, column);
+            answer.excerpt = excerptOf(parser);
         });
         return answer;
     });
@@ -217,7 +222,7 @@ TEST(HostileFiles, NoRegularFileIsOpenedOrRead)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
-        const Answer answer = answerGuarded(row.name, 1, 1);
+        const Answer answer = answerGuarded(row.name);
         EXPECT_EQ(bare(text::open), answer.result);
         EXPECT_EQ(emptyExcerpt, answer.excerpt) << "the excerpt stays empty";
         EXPECT_LT(answer.peak, 1 * MiB) << "nothing is read";
@@ -247,7 +252,11 @@ TEST(HostileFiles, FileWithoutReadPermission)
     if (geteuid() != 0) {
         EXPECT_EQ(faultyLottoPlace(), lvxtest::checkName(readable));
         EXPECT_EQ(bare(text::open), lvxtest::checkName(locked));
-        EXPECT_EQ(emptyExcerpt, excerptOf(locked, faultyLottoPlace().line, faultyLottoPlace().column));
+        lvxParser lockedOut;
+        lockedOut.fileName = locked;
+        lockedOut.parse();
+        EXPECT_EQ(bare(text::open), lockedOut.result());
+        EXPECT_EQ("", lockedOut.checkedBytes()) << "nothing read, nothing to cut an excerpt from";
         return;
     }
     // What the unprivileged user reads: the readable file's place, and the
@@ -262,16 +271,13 @@ TEST(HostileFiles, FileWithoutReadPermission)
         second.fileName = locked;
         second.parse();
         said += second.errorMessage() + "\n";
-        ErrorExcerpt excerpt(locked);
-        excerpt.build(4, 35);
-        return said + excerpt.textBefore + excerpt.errorText + excerpt.textAfter + "|" +
-               std::to_string(excerpt.startLine) + "," + std::to_string(excerpt.endLine) + "\n";
+        return said + std::to_string(second.checkedBytes().size()) + " bytes checked\n";
     });
     if (!report)
         GTEST_SKIP() << "running as root, and root cannot give up its rights here";
-    EXPECT_EQ("4,35\n" + text::open + "\n|1,1\n", *report)
+    EXPECT_EQ("4,35\n" + text::open + "\n0 bytes checked\n", *report)
         << "the readable file proves the child reaches the folder; the locked one is refused "
-           "and its excerpt stays empty";
+           "and nothing of it is read";
 }
 
 // ---------------------------------------------------------------------------
@@ -310,9 +316,11 @@ TEST(HostileFiles, EmptyFileAndFilesOfExactlyTheSizeLimit)
         Result result;
         Pieces excerpt;
         const std::size_t peak = peakOf([&] {
-            result = lvxtest::checkName(path);
-            if (result.line != 0)
-                excerpt = excerptOf(path, result.line, result.column);
+            lvxParser parser;
+            parser.fileName = path;
+            parser.parse();
+            result = parser.result();
+            excerpt = excerptOf(parser);
         });
         EXPECT_EQ(row.expected, result);
         EXPECT_EQ(row.expected, lvxtest::checkMemory(row.bytes)) << "the same from memory";
@@ -330,53 +338,39 @@ TEST(HostileFiles, EmptyFileAndFilesOfExactlyTheSizeLimit)
 }
 
 // ---------------------------------------------------------------------------
-// The file changes after the check, before the excerpt reads it again: the
-// excerpt shows what is there, or stays empty.
+// The file changes after the check: the excerpt is cut from the bytes the
+// check read, and shows the lines that belong to the error all the same.
 
-TEST(HostileFiles, FileChangedBetweenCheckAndExcerpt)
+TEST(HostileFiles, FileChangedAfterTheCheck)
 {
     const struct {
         const char* reason;
         void (*change)(const std::string& path);
-        Pieces expected;
     } rows[] = {
-        {"deleted", [](const std::string& path) { fs::remove(path); }, emptyExcerpt},
-        {"truncated to nothing", [](const std::string& path) { fs::resize_file(path, 0); },
-         {"", "\xB7", "", 1, 2}},
-        {"truncated to its first two lines: the place lies past the end",
-         [](const std::string& path) { fs::resize_file(path, faultyLotto.find("<wsArt>")); },
-         {"<qarn>\r\n<versionsNr>3</versionsNr>\r\n", "\xB7", "", 1, 4}},
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"truncated to nothing", [](const std::string& path) { fs::resize_file(path, 0); }},
         {"truncated inside the faulty number",
-         [](const std::string& path) { fs::resize_file(path, faultyLotto.find("46") + 1); },
-         {faultyLottoExcerpt.before, "4", "", 1, 5}},
+         [](const std::string& path) { fs::resize_file(path, faultyLotto.find("46") + 1); }},
         {"replaced by another file under the same name",
          [](const std::string& path) {
              const std::string other = writeFile("andere.lvx", "a\nb\nc\n0123456789012345678901234567890123<x>\n");
              fs::rename(other, path);
-         },
-         {"a\r\nb\r\nc\r\n0123456789012345678901234567890123", "<x>", "\n", 1, 5}},
-        {"replaced by a directory",
-         [](const std::string& path) {
-             fs::remove(path);
-             fs::create_directory(path);
-         },
-         emptyExcerpt},
-        {"replaced by a FIFO: refused, the excerpt does not wait",
-         [](const std::string& path) {
+         }},
+        {"replaced by a FIFO", [](const std::string& path) {
              fs::remove(path);
              mkfifo(path.c_str(), 0600);
-         },
-         emptyExcerpt},
-        {"grown by a line", [](const std::string& path) { std::ofstream(path, std::ios::app) << "<mehr/>\n"; },
-         {faultyLottoExcerpt.before, "46", "</lottoTipp></schein>\r\n</qarn>\r\n<mehr/>\r\n", 1, 7}},
+         }},
+        {"grown by a line", [](const std::string& path) { std::ofstream(path, std::ios::app) << "<mehr/>\n"; }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
         const std::string path = writeFile("wechsel.lvx", faultyLotto);
-        ASSERT_EQ(faultyLottoPlace(), lvxtest::checkName(path));
+        lvxParser parser;
+        parser.fileName = path;
+        parser.parse();
+        ASSERT_EQ(faultyLottoPlace(), parser.result());
         row.change(path);
-        const Answer answer = answerGuarded(path, faultyLottoPlace().line, faultyLottoPlace().column);
-        EXPECT_EQ(row.expected, answer.excerpt);
+        EXPECT_EQ(faultyLottoExcerpt, excerptOf(parser));
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
@@ -476,7 +470,7 @@ TEST(HostileNames, EachNameGetsTheValidatorsAnswer)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
-        const Answer answer = answerGuarded(row.name, faultyLottoPlace().line, faultyLottoPlace().column);
+        const Answer answer = answerGuarded(row.name);
         EXPECT_EQ(row.expected, answer.result);
         EXPECT_EQ(row.excerpt ? faultyLottoExcerpt : emptyExcerpt, answer.excerpt);
         EXPECT_LT(answer.peak, 8 * row.name.size() + 1 * MiB) << "a few copies of the name at most";
@@ -523,8 +517,7 @@ TEST(TipFileUntouched, BytesAndTimesStayAsTheyWere)
         lvxParser parser;
         parser.fileName = path;
         parser.parse();
-        if (parser.errorLine() != 0)
-            excerptOf(path, parser.errorLine(), parser.errorColumn());
+        excerptOf(parser);
         const std::string cli = std::string(QUORVEL_BINARY) + " --json '" + path + "' >/dev/null";
         ASSERT_NE(-1, std::system(cli.c_str()));
 
@@ -632,7 +625,8 @@ TEST(TipFileUntouched, CheckerOnlyReadsTheFile)
         if (rest.rfind("read(", 0) == 0)
             ++readCalls;
     }
-    EXPECT_EQ(2, opened) << "opened once for the check and once for the excerpt";
+    EXPECT_EQ(2, opened) << "opened once to be checked as it is read, once more to be read whole when it fails; "
+                            "the excerpt is cut from those bytes";
     EXPECT_GE(readCalls, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "result_display.h"
 
 namespace {
@@ -50,11 +51,17 @@ TEST(WithoutLineFeeds, RemovesEveryLfAndKeepsCr)
 
 ErrorExcerpt excerptOf(const std::string& before, const std::string& faulty, const std::string& after)
 {
-    ErrorExcerpt excerpt("unused.lvx");
+    ErrorExcerpt excerpt;
     excerpt.textBefore = before;
     excerpt.errorText = faulty;
     excerpt.textAfter = after;
     return excerpt;
+}
+
+// The excerpt of bytes at a line and column, as the window builds it.
+ErrorExcerpt excerptAt(const std::string& bytes, std::uint32_t line, std::uint32_t column)
+{
+    return ErrorExcerpt(cutExcerpt(bytes, placeOfLineAndColumn(bytes, line, column)));
 }
 
 TEST(LayoutExcerpt, CountsTheRedRangeInTheUnitsOfItsPath)
@@ -75,17 +82,16 @@ TEST(LayoutExcerpt, CountsTheRedRangeInTheUnitsOfItsPath)
         {"a multi-byte character in the piece itself", excerptOf("<a>", "\xC3\xA4\xC3\xB6", "</a>"), true, 3, 5},
         {"a range that ends at the end of the text", excerptOf("ab", "c", ""), false, 2, 3},
         // A check counts bytes, so its column can fall inside a character:
-        // the whole character is red, and the range ends with the piece.
+        // the excerpt's piece begins with the whole character, which is red.
         {"the column on the second byte of an \"\xC3\xA4\" in the declaration",
-         excerptOf("<?xml version='1.0'\xC3", "\xA4ncoding='UTF-8'?>", "\r\n<qarn>"), true, 19, 37},
-        {"the column on the third byte of the euro sign", excerptOf("x\xE2\x82", "\xACy", "<z>"), true, 1, 3},
+         excerptAt("<?xml version='1.0'\xC3\xA4ncoding='UTF-8'?>\r\n<qarn>", 1, 21), true, 19, 37},
+        {"the column on the third byte of the euro sign", excerptAt("x\xE2\x82\xACy<z>", 1, 4), true, 1, 3},
         {"the column on the last byte of a four-byte character: its two units are red",
-         excerptOf("a\xF0\x9F\x98", "\x80" "b", ""), true, 1, 4},
-        {"a split character after another one counts from the right place",
-         excerptOf("\xC3\xBC\r\n\xC3", "\xA4", "x"), true, 3, 4},
-        {"a piece that ends inside a character takes all of it", excerptOf("a", "b\xC3", "\xA4" "c"), true, 1, 3},
+         excerptAt("a\xF0\x9F\x98\x80" "b", 1, 5), true, 1, 4},
+        {"a split character after another one counts from the right place", excerptAt("\xC3\xBC\r\n\xC3\xA4x", 2, 2),
+         true, 3, 5},
         {"an ill-formed byte is a character of its own: the range starts at it",
-         excerptOf("\xC3\xA4\xC0", "\x80" "b", ""), true, 2, 4},
+         excerptAt("\xC3\xA4\xC0\x80" "b", 1, 4), true, 2, 4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -94,43 +100,6 @@ TEST(LayoutExcerpt, CountsTheRedRangeInTheUnitsOfItsPath)
         EXPECT_EQ(layout.utf16, row.utf16);
         EXPECT_EQ(layout.redStart, row.start);
         EXPECT_EQ(layout.redEnd, row.end);
-    }
-}
-
-// The pieces as the faces that print them decode them: the same characters
-// as the excerpt view shows, each piece the characters that the view shows
-// in its place, the faulty piece the red ones.
-TEST(ExcerptPiecesAsUtf8, KeepsACharacterThatTheColumnSplitsWholeInTheFaultyPiece)
-{
-    const struct {
-        const char* reason;
-        ErrorExcerpt excerpt;
-        ExcerptPieces expected;
-    } rows[] = {
-        {"the column on the second byte of an \"\xC3\xA4\"",
-         excerptOf("<?xml version='1.0'\xC3", "\xA4ncoding='UTF-8'?>", "\r\n"),
-         {"<?xml version='1.0'", "\xC3\xA4ncoding='UTF-8'?>", "\r\n"}},
-        {"the column inside a four-byte character", excerptOf("a\xF0\x9F", "\x98\x80", "b"),
-         {"a", "\xF0\x9F\x98\x80", "b"}},
-        {"whole characters stay in their pieces", excerptOf("M\xC3\xBC", "46", "\xE2\x82\xAC"),
-         {"M\xC3\xBC", "46", "\xE2\x82\xAC"}},
-        {"ill-formed bytes become U+FFFD where they stand", excerptOf("\xC3\xA4\xC0", "\x80", ""),
-         {"\xC3\xA4\xEF\xBF\xBD", "\xEF\xBF\xBD", ""}},
-        {"not UTF-8: every byte a Windows-1252 character, nothing moves", excerptOf("M\xFC", "\xB7", ""),
-         {"M\xC3\xBC", "\xC2\xB7", ""}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.reason);
-        const ExcerptPieces pieces = excerptPiecesAsUtf8(row.excerpt);
-        EXPECT_EQ(pieces.before, row.expected.before);
-        EXPECT_EQ(pieces.faulty, row.expected.faulty);
-        EXPECT_EQ(pieces.after, row.expected.after);
-        // The view's red range covers exactly the faulty piece's characters.
-        const ExcerptLayout layout = layoutExcerpt(row.excerpt);
-        if (layout.utf16) {
-            EXPECT_EQ(layout.redStart, utf16FromUtf8(pieces.before).size());
-            EXPECT_EQ(layout.redEnd - layout.redStart, utf16FromUtf8(pieces.faulty).size());
-        }
     }
 }
 
@@ -143,18 +112,7 @@ TEST(Utf16FromUtf8, ReplacesIllFormedPiecesWithReplacementCharacters)
     EXPECT_EQ(utf16FromUtf8("\xC0\x80"), u"\uFFFD\uFFFD");
     EXPECT_EQ(utf16FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(utf16FromUtf8("\xE2\x82" "a"), u"\uFFFDa");
-    EXPECT_EQ(utf8FromUtf16(utf16FromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80")),
-              "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");
-}
-
-TEST(Utf8FromWindows1252, MapsEveryByteToItsCharacter)
-{
-    EXPECT_EQ(utf8FromWindows1252("M\xFCller"), "M\xC3\xBCller");
-    EXPECT_EQ(utf8FromWindows1252("\xB7"), "\xC2\xB7") << "the end-of-file marker";
-    EXPECT_EQ(utf8FromWindows1252("\x80"), "\xE2\x82\xAC") << "the euro sign";
-    EXPECT_EQ(utf8FromWindows1252("\x81\x8D\x8F\x90\x9D"), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D")
-        << "undefined bytes stand for the control characters of the same value";
-    EXPECT_EQ(utf8FromWindows1252("a\tb\r\n"), "a\tb\r\n");
+    EXPECT_EQ(utf16FromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80"), u"Gr\u00FC\u00DFe \U0001F600");
 }
 
 }  // namespace

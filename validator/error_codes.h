@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The cause of every failed check, as a stable code: the same in every
 // release, so that scripts and editors may rely on it. Different causes have
 // different codes; the same cause has the same code wherever it is found.
@@ -15,6 +17,13 @@ inline constexpr char fileIsFolder[] = "file-is-folder";
 inline constexpr char fileNotRegular[] = "file-not-regular";
 inline constexpr char fileNotReadable[] = "file-not-readable";
 inline constexpr char fileTooLarge[] = "file-too-large";
+
+// The causes for which the file could not be read at all: no check took
+// place, which callers tell apart from a failed check.
+inline bool meansUnreadable(std::string_view code)
+{
+    return code == fileNotFound || code == fileIsFolder || code == fileNotRegular || code == fileNotReadable;
+}
 
 // The encoding.
 inline constexpr char fileEmpty[] = "file-empty";

@@ -5,6 +5,7 @@
 #include "error_codes.h"
 #include "hints.h"
 #include "messages.h"
+#include "text_places.h"
 
 lvxParser::Error lvxParser::positionError(const char* text, std::uint32_t line, std::uint32_t column)
 {
@@ -88,18 +89,21 @@ lvxParser::Error lvxParser::resultOf(const Failure& failure)
     return errorOf(failure);
 }
 
-// Lines and columns are counted only now, and hints that need the file read
-// again are worked out now.
+// Lines and columns are counted only now, over the checked bytes, and hints
+// that need more of the text are worked out now.
 lvxParser::Error lvxParser::errorOf(const Failure& found)
 {
     Failure failure = found;
     if (failure.contentEnd)
         decideContentEnd(failure);
-    Place place{0, 0};
+    TextPlaces places(checked, file.keepsCrLf());
+    TextPlaces::Place place{0, 0, 0};
     if (failure.placed || failure.hintNamesPlace)
-        place = placeOf(failure.offset);
+        place = places.at(failure.offset);
     Error error = failure.placed ? positionError(failure.text, place.line, place.column + failure.extraColumns)
                                  : Error(failure.text);
+    if (failure.placed)
+        error.offset = places.after(place.stored, failure.extraColumns);
     error.code = failure.code;
     error.hint = failure.hintNamesPlace ? lvxHints::atPlace(place.line, place.column, failure.hint) : failure.hint;
     if (error.code == lvxCodes::invalidUtf8)

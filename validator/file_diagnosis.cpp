@@ -4,6 +4,7 @@
 #include "hints.h"
 #include "lvx_parser.h"
 #include "messages.h"
+#include "text_places.h"
 #include "utf8.h"
 
 // The hints that need the file once more: why it could not be opened, its
@@ -105,34 +106,36 @@ std::string declaredEncoding(std::string_view start)
 
 // The first sequence that breaks the bit patterns, with its line and column
 // counted as the check counts them: a CR LF pair is one line end.
-std::string lvxParser::encodingHint()
+std::string lvxParser::encodingHint() const
 {
-    const std::string declared = declaredEncoding(file.rawStart(200));
-    file.checkUtf8(false);
-    file.rewind(0);
+    const std::string_view text = inputOf(checked);
+    const std::string declared = declaredEncoding(text.substr(0, 200));
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     std::uint32_t line = 1;
     std::uint32_t column = 1;
-    for (int c; (c = file.get()) >= 0;) {
-        if (c == '\r' && file.peek() == '\n')
+    for (std::size_t i = 0; i < text.size();) {
+        if (crLfAt(text, i)) {
+            ++i;
             continue;
-        const int following = utf8::followingBytes(static_cast<unsigned char>(c));
-        if (following < 0)
-            return lvxHints::atPlace(line, column, lvxHints::strayByte(static_cast<unsigned char>(c), declared));
-        std::string sequence(1, static_cast<char>(c));
-        for (int i = 0; i < following; ++i) {
-            const int next = file.peek();
-            if (next < 0)
-                return lvxHints::atPlace(line, column, lvxHints::cutCharacter(sequence, declared));
-            if (!utf8::isContinuation(static_cast<unsigned char>(next)))
-                return lvxHints::atPlace(line, column, lvxHints::missingContinuation(sequence, declared));
-            sequence += static_cast<char>(file.get());
         }
-        if (c == '\n') {
+        const int following = utf8::followingBytes(byte(i));
+        if (following < 0)
+            return lvxHints::atPlace(line, column, lvxHints::strayByte(byte(i), declared));
+        std::size_t length = 1;
+        for (; length <= static_cast<std::size_t>(following); ++length) {
+            const std::string sequence(text.substr(i, length));
+            if (i + length == text.size())
+                return lvxHints::atPlace(line, column, lvxHints::cutCharacter(sequence, declared));
+            if (!utf8::isContinuation(byte(i + length)))
+                return lvxHints::atPlace(line, column, lvxHints::missingContinuation(sequence, declared));
+        }
+        if (text[i] == '\n') {
             ++line;
             column = 1;
         } else {
-            column += static_cast<std::uint32_t>(sequence.size());
+            column += static_cast<std::uint32_t>(length);
         }
+        i += length;
     }
     return "Die Datei enthält Bytes, die zu keinem UTF-8-Zeichen gehören.";
 }

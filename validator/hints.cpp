@@ -79,6 +79,13 @@ std::string shown(std::string_view text, std::size_t maxCharacters)
     return out;
 }
 
+// Enough of a text for what quoted() shows of it: 31 characters of at most 4
+// bytes each, so that a text of megabytes is not copied to show 30.
+std::string_view headOf(std::string_view text)
+{
+    return text.substr(0, 4 * 31);
+}
+
 bool isWhitespace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -534,18 +541,19 @@ std::string closingTagMissing(std::string_view element, std::string_view value, 
 
 std::string tagNotClosed(std::string_view tagText)
 {
-    return "Das Tag " + quoted("<" + std::string(tagText)) + " wird nicht mit „>“ geschlossen, bevor die Datei endet.";
+    return "Das Tag " + quoted("<" + std::string(headOf(tagText))) +
+           " wird nicht mit „>“ geschlossen, bevor die Datei endet.";
 }
 
 std::string commentNotClosed(std::string_view tagText)
 {
-    return "Der Kommentar " + quoted("<" + std::string(tagText)) +
+    return "Der Kommentar " + quoted("<" + std::string(headOf(tagText))) +
            " wird nicht mit „-->“ geschlossen, bevor die Datei endet.";
 }
 
 std::string commentBroken(std::string_view found)
 {
-    return quoted("<" + std::string(found) + ">") +
+    return quoted("<" + std::string(headOf(found)) + (headOf(found).size() < found.size() ? "" : ">")) +
            " ist kein vollständiger Kommentar: Ein Kommentar endet am ersten „>“, und davor muss „--“ stehen.";
 }
 

@@ -39,6 +39,10 @@ public:
         std::uint32_t column = 0;
         std::string code;
         std::string hint;
+        // Where the excerpt's faulty piece begins in the checked bytes, for an
+        // error with a place: the byte at line and column, or the end of that
+        // line where the column lies past it, or the end of the input.
+        std::uint64_t offset = 0;
 
         Error() = default;
         explicit Error(std::string text) : message(std::move(text)) {}
@@ -74,6 +78,15 @@ public:
     // file chosen in a browser): the name rules do not apply.
     const std::string& parseBytes(const char* data, std::size_t size);
 
+    // The bytes that the answer comes from: those given to parseMemory or
+    // parseBytes (kept alive by the caller), or the file as read whole once
+    // parse() found it faulty; empty after a correct file and after an error
+    // found before the document was read. The excerpts are cut from them.
+    std::string_view checkedBytes() const { return checked; }
+    // Hands over the file read whole by parse(), which checkedBytes() then
+    // no longer shows; empty where parse() did not read it whole.
+    std::string takeFileBytes();
+
     const Error& result() const { return outcome; }
     const std::string& errorMessage() const { return outcome.message; }
     std::uint32_t errorLine() const { return outcome.line; }
@@ -91,12 +104,14 @@ public:
 
 private:
     // The run (run.cpp)
-    const std::string& run(bool nameRulesApply);
+    enum class Run { beforeDocument, failedInDocument, correct };
+    const std::string& checkBytes(std::string_view bytes, bool nameRulesApply);
+    Run run(bool nameRulesApply);
     void reset();
     bool acceptFileName();
     bool openInput();
     bool checkFirstBytes();
-    void checkDocument();
+    Run checkDocument();
 
     // A deviation found inside the document. Its message is composed with a
     // place only once the line and column of offset are counted; a hint that
@@ -120,11 +135,6 @@ private:
         std::uint32_t extraColumns = 0;
         std::optional<ContentEnd> contentEnd = std::nullopt;
     };
-    struct Place {
-        std::uint32_t line;
-        std::uint32_t column;
-    };
-    Place placeOf(std::uint64_t offset);
     Error resultOf(const Failure& failure);
     Error errorOf(const Failure& failure);
     static Error refusal(const char* text, const char* code, std::string hint);
@@ -133,16 +143,14 @@ private:
     Error openFailure() const;
     std::string sizeHint();
     Error firstBytesFailure();
-    std::string encodingHint();
+    std::string encodingHint() const;
 
     // How a failed content ends (content_end.cpp)
     template <typename Check>
     void judgeContent(std::string_view element, const Check& check);
     void noteContentEnd(Failure& failure, std::string_view element, bool completeWithoutBlanks) const;
     void decideContentEnd(Failure& failure);
-    void seekText(std::uint64_t offset);
-    std::string tagTextAfter(std::uint64_t offset, bool skipComments);
-    bool commentIsFollowedByText(std::uint64_t offset);
+    std::size_t storedOffset(std::uint64_t offset) const;
     void reconsiderNulByte(Error& error);
 
     // Reader and scanner (scanner.cpp)
@@ -265,5 +273,7 @@ private:
     int tipsInTicket = 0;
     bool torwetteInTicket = false;
     unsigned elementsSeen = 0;
-    std::optional<std::string_view> memoryInput;  // set only during parseMemory and parseBytes
+    std::optional<std::string_view> memoryInput;  // set only while bytes in memory are checked
+    std::string fileBytes;   // the file read whole, once parse() found it faulty
+    std::string_view checked;
 };

@@ -10,35 +10,64 @@
 // Failures before the document is read are stored as they are; from the
 // encoding check on they are thrown and caught in checkDocument, the only
 // place.
+//
+// A file is checked as it is read, block by block, and a correct file is
+// never held whole. Only once the document fails is the file read whole, and
+// those bytes are checked once more: the answer, its places, hints and
+// excerpts all come from one reading then, however the file changes
+// meanwhile.
 const std::string& lvxParser::parse()
 {
-    return run(true);
+    fileBytes.clear();
+    checked = {};
+    if (run(true) != Run::failedInDocument)
+        return outcome.message;
+    // What the pass in blocks collected goes before the file is read whole.
+    tagStore = std::string();
+    contentStore = std::string();
+    TextReader whole;
+    if (!whole.open(fileName) || !whole.readAll(fileBytes, static_cast<std::uint64_t>(maxFileSize) + 1)) {
+        outcome = openFailure();
+        return outcome.message;
+    }
+    return checkBytes(fileBytes, false);
+}
+
+std::string lvxParser::takeFileBytes()
+{
+    if (checked.data() == fileBytes.data())
+        checked = {};
+    return std::move(fileBytes);
 }
 
 const std::string& lvxParser::parseMemory(const char* data, std::size_t size)
 {
-    memoryInput = std::string_view(data != nullptr ? data : "", size);
-    run(true);
-    memoryInput.reset();
-    return outcome.message;
+    return checkBytes(std::string_view(data != nullptr ? data : "", size), true);
 }
 
 const std::string& lvxParser::parseBytes(const char* data, std::size_t size)
 {
-    memoryInput = std::string_view(data != nullptr ? data : "", size);
-    run(false);
+    return checkBytes(std::string_view(data != nullptr ? data : "", size), false);
+}
+
+const std::string& lvxParser::checkBytes(std::string_view bytes, bool nameRulesApply)
+{
+    checked = bytes;
+    memoryInput = bytes;
+    run(nameRulesApply);
     memoryInput.reset();
     return outcome.message;
 }
 
-const std::string& lvxParser::run(bool nameRulesApply)
+lvxParser::Run lvxParser::run(bool nameRulesApply)
 {
     reset();
+    Run ended = Run::beforeDocument;
     if ((!nameRulesApply || acceptFileName()) && openInput() && checkFirstBytes())
-        checkDocument();
+        ended = checkDocument();
     // Closed on every way out, so that no file stays open beyond the check.
     file.close();
-    return outcome.message;
+    return ended;
 }
 
 void lvxParser::reset()
@@ -122,7 +151,7 @@ bool lvxParser::checkFirstBytes()
 // broken byte there, or a file beyond the size limit, is the answer instead.
 // A byte-order mark is a well-formed character, so judging from the first
 // byte on answers as judging from the byte after the mark.
-void lvxParser::checkDocument()
+lvxParser::Run lvxParser::checkDocument()
 {
     try {
         if (file.utf8Broken())
@@ -130,6 +159,11 @@ void lvxParser::checkDocument()
         parseHeader();
         parseBody();
     } catch (const Failure& failure) {
+        // A file read in blocks is read whole before the answer is worked out.
+        if (!memoryInput)
+            return Run::failedInDocument;
         outcome = resultOf(failure);
+        return Run::failedInDocument;
     }
+    return Run::correct;
 }

@@ -13,7 +13,7 @@
 // next block only where a piece crosses the end of the window. A tag or
 // content that lies whole in the window is not copied: tagName and content
 // are views of the window. Places are kept as offsets into the text; lines
-// and columns are counted only for an error (placeOf).
+// and columns are counted only for an error, over the checked bytes.
 //
 // The reader leaves CR LF pairs as they are. Between tags both bytes are
 // white space; a tag or content that holds a CR goes through collectText,
@@ -48,34 +48,6 @@ void lvxParser::finishReading()
         file.advance(file.limit());
 }
 
-// The line and column of a byte offset, counted over the text once more from
-// its start: a correct file never needs them. Every LF starts a line; every
-// other byte is a column, a CR and the bytes of a mark included (the CR of a
-// pair ends its line, so no place on that line comes after it).
-lvxParser::Place lvxParser::placeOf(std::uint64_t offset)
-{
-    file.checkUtf8(false);
-    file.rewind(0);
-    std::uint32_t atLine = 1;
-    std::uint64_t lineStart = 0;
-    std::uint64_t windowStart = 0;
-    while (windowStart < offset && file.refill()) {
-        const char* const from = file.next();
-        const auto size = static_cast<std::uint64_t>(file.limit() - from);
-        const char* const to = from + static_cast<std::size_t>(std::min(size, offset - windowStart));
-        if (const std::size_t lineFeeds = countLineFeeds(from, to)) {
-            atLine += static_cast<std::uint32_t>(lineFeeds);
-            const char* last = to - 1;
-            while (*last != '\n')
-                --last;
-            lineStart = windowStart + static_cast<std::uint64_t>(last + 1 - from);
-        }
-        windowStart += size;
-        file.advance(file.limit());
-    }
-    return {atLine, 1 + static_cast<std::uint32_t>(offset - lineStart)};
-}
-
 // Steps over a run of white space; the current place is then where it ends.
 void lvxParser::skipWhitespace()
 {
@@ -90,12 +62,15 @@ void lvxParser::skipWhitespace()
 
 // Sets text to the bytes up to, not including, the next stop byte (or the end
 // of the input). A byte 0x00 in it is an encoding error. The reader keeps CR
-// LF pairs: a text that holds one is copied into store, and so is a text that
-// crosses the end of the window, and the pairs there become LF.
+// LF pairs: a text that holds one is copied into store, and the pairs there
+// become LF. So is a text that crosses the end of the window, unless the
+// windows lie one after the other in memory: then it is a view across them.
 void lvxParser::collectText(std::string& store, std::string_view& text, char stop)
 {
     text = {};
-    bool copied = false;  // the text so far is in store
+    bool copied = false;              // the text so far is in store
+    const char* spanStart = nullptr;  // the text so far spans windows in memory from here
+    const char* spanEnd = nullptr;
     while (moreInput()) {
         const char* const from = file.next();
         const char* const end = file.limit();
@@ -106,8 +81,13 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
                              lvxHints::nulByte(stop == '>' ? lvxHints::NulIn::tag : lvxHints::NulIn::content),
                              file.offsetOf(to));
         file.advance(to);
-        if (to != end && !copied) {
-            text = std::string_view(from, static_cast<std::size_t>(to - from));
+        if (!copied && (to != end || file.windowsFollowInMemory())) {
+            if (spanStart == nullptr)
+                spanStart = from;
+            spanEnd = to;
+            if (to == end)
+                continue;
+            text = std::string_view(spanStart, static_cast<std::size_t>(to - spanStart));
             if (!file.keepsCrLf() || text.find('\r') == std::string_view::npos)
                 return;
             store.assign(text);
@@ -121,6 +101,13 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
         copied = true;
         if (to != end)
             break;
+    }
+    if (!copied && spanStart != nullptr) {
+        text = std::string_view(spanStart, static_cast<std::size_t>(spanEnd - spanStart));
+        if (text.find('\r') == std::string_view::npos)
+            return;
+        store.assign(text);
+        copied = true;
     }
     if (!copied)
         return;

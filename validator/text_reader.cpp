@@ -108,7 +108,7 @@ void TextReader::resetWindow()
 {
     if (!buffer)
         buffer.reset(new char[blockSize]);
-    pos = end = buffer.get();
+    windowStart = pos = end = buffer.get();
     carriedCr = sourceDone = ended = exceeded = brokenUtf8 = false;
     mayHoldNul = mayHoldCr = true;
     pendingUtf8 = 0;
@@ -132,6 +132,44 @@ std::optional<bool> TextReader::holdsMoreThan(long bytes)
     }
     rewind(0);
     return more;
+}
+
+bool TextReader::readAll(std::string& into, std::uint64_t maxBytes)
+{
+    rewind(0);
+    into.clear();
+    // Room for the whole file at once: growing by doubling would hold it
+    // twice for a moment.
+    if (memory != nullptr) {
+        into.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(memorySize, maxBytes)));
+    } else if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0)
+            into.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size), maxBytes)));
+        rewind(0);
+    }
+    std::size_t got = 0;
+    for (;;) {
+        const std::uint64_t room = maxBytes - got;
+        const std::size_t chunk = static_cast<std::size_t>(room < blockSize ? room : blockSize);
+        if (chunk == 0)
+            break;
+        into.resize(got + chunk);
+        std::size_t n = 0;
+        if (memory != nullptr) {
+            n = std::min(chunk, memorySize - std::min(memorySize, got));
+            std::memcpy(&into[got], memory + got, n);
+        } else {
+            n = std::fread(&into[got], 1, chunk, file);
+        }
+        got += n;
+        if (n < chunk)
+            break;
+    }
+    into.resize(got);
+    const bool failed = memory == nullptr && std::ferror(file) != 0;
+    rewind(0);
+    return !failed;
 }
 
 std::string TextReader::rawStart(std::size_t bytes)
@@ -164,14 +202,18 @@ void TextReader::rewind(long offset)
     rawCount = static_cast<std::uint64_t>(offset);
 }
 
+// One byte more than the limit allows, so that a source over it shows.
+std::size_t TextReader::allowedByLimit(std::size_t wanted) const
+{
+    if (rawLimit == UINT64_MAX)
+        return wanted;
+    const std::uint64_t allowed = rawCount > rawLimit ? 0 : rawLimit + 1 - rawCount;
+    return wanted > allowed ? static_cast<std::size_t>(allowed) : wanted;
+}
+
 std::size_t TextReader::readRaw(char* to, std::size_t wanted)
 {
-    // One byte more than the limit allows, so that a source over it shows.
-    if (rawLimit != UINT64_MAX) {
-        const std::uint64_t allowed = rawCount > rawLimit ? 0 : rawLimit + 1 - rawCount;
-        if (wanted > allowed)
-            wanted = static_cast<std::size_t>(allowed);
-    }
+    wanted = allowedByLimit(wanted);
     std::size_t got = 0;
     if (memory != nullptr) {
         got = std::min(wanted, memorySize - memoryPos);
@@ -307,12 +349,48 @@ void TextReader::judgeUtf8(const char* from, const char* to)
     pendingUtf8 = brokenUtf8 ? 0 : pending;
 }
 
+// The next block of the memory as the window, where it is: its CR LF pairs
+// are kept, so nothing in it changes. A block at a time, so that each is
+// judged and scanned while it is in the cache.
+bool TextReader::refillInPlace()
+{
+    const char* const from = memory + memoryPos;
+    std::size_t n = allowedByLimit(std::min(blockSize, memorySize - memoryPos));
+    memoryPos += n;
+    rawCount += n;
+    if (n == 0 || rawCount > rawLimit) {
+        exceeded = rawCount > rawLimit;
+        sourceDone = true;
+        if (exceeded)
+            n -= static_cast<std::size_t>(rawCount - rawLimit);
+    }
+    if (const void* sub = std::memchr(from, 0x1A, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(sub) - from);
+        sourceDone = true;
+    }
+    if (n == 0)
+        return false;
+    mayHoldCr = std::memchr(from, '\r', n) != nullptr;
+    windowStart = pos = from;
+    end = from + n;
+    if (utf8Checked)
+        judgeUtf8(pos, end);
+    return true;
+}
+
 bool TextReader::refill()
 {
     if (ended || !isOpen())
         return false;
+    delivered += static_cast<std::uint64_t>(end - windowStart);
+    if (memory != nullptr && crLfKept) {
+        if (!sourceDone && refillInPlace())
+            return true;
+        ended = true;
+        windowStart = pos = end = memory + memoryPos;
+        return false;
+    }
     char* const start = buffer.get();
-    delivered += static_cast<std::uint64_t>(end - start);
     while (!sourceDone || carriedCr) {
         std::size_t n = 0;
         if (carriedCr) {
@@ -339,7 +417,7 @@ bool TextReader::refill()
             --n;
         }
         if (n > 0) {
-            pos = start;
+            windowStart = pos = start;
             end = start + n;
             if (utf8Checked)
                 judgeUtf8(pos, end);
@@ -347,7 +425,7 @@ bool TextReader::refill()
         }
     }
     ended = true;
-    pos = end = start;
+    windowStart = pos = end = start;
     return false;
 }
 

@@ -12,9 +12,11 @@
 // the format, applied here so that every platform sees the same bytes: CR LF is
 // delivered as LF, a lone CR stays, and a byte 0x1A ends the input.
 //
-// Bytes are handed out from one owned block buffer: callers look at the window
-// [next(), limit()), move past what they used with advance(), and call refill()
-// when the window is used up. The end of the input is sticky until rewind().
+// Bytes are handed out in windows: callers look at the window [next(),
+// limit()), move past what they used with advance(), and call refill() when
+// the window is used up. The end of the input is sticky until rewind(). A
+// file is read in blocks into one owned buffer; memory whose CR LF pairs are
+// kept is handed out in place, as one window, since it needs no copy.
 //
 // On request the reader also judges the UTF-8 byte structure of every byte it
 // delivers, block by block as it loads them, so that a check reads the file
@@ -62,6 +64,9 @@ public:
     // a lone CR and 0x1A keep their rules.
     void keepCrLf() { crLfKept = true; }
     bool keepsCrLf() const { return crLfKept; }
+    // Each window begins where the one before ended, in memory: a text that
+    // crosses the end of a window is still one run of bytes.
+    bool windowsFollowInMemory() const { return memory != nullptr && crLfKept; }
     // False when the window certainly holds no CR (known only while CR LF is
     // kept).
     bool windowMayHoldCr() const { return mayHoldCr; }
@@ -69,6 +74,10 @@ public:
     // Whether the source holds more than the given number of bytes; empty when
     // that cannot be told. Leaves the reading position at the start.
     std::optional<bool> holdsMoreThan(long bytes);
+
+    // Reads the whole source from its start as it is stored, at most maxBytes
+    // of it; false on a read error.
+    bool readAll(std::string& into, std::uint64_t maxBytes);
 
     // The first bytes of the source as they are stored, before any reading
     // rule; leaves the reading position at the start.
@@ -83,8 +92,8 @@ public:
     // end, since the start or the last rewind: where a byte lies in the text.
     std::uint64_t offsetOf(const char* p) const
     {
-        assert(p >= buffer.get() && p <= end);
-        return delivered + static_cast<std::uint64_t>(p - buffer.get());
+        assert(p >= windowStart && p <= end);
+        return delivered + static_cast<std::uint64_t>(p - windowStart);
     }
     void advance(const char* to)
     {
@@ -99,6 +108,8 @@ public:
 
 private:
     std::size_t readRaw(char* to, std::size_t wanted);
+    std::size_t allowedByLimit(std::size_t wanted) const;
+    bool refillInPlace();
     std::size_t collapseCrLf(std::size_t n);
     void judgeUtf8(const char* from, const char* to);
     void resetWindow();
@@ -109,6 +120,7 @@ private:
     std::size_t memoryPos = 0;
 
     std::unique_ptr<char[]> buffer;
+    const char* windowStart = nullptr;  // the window's first byte: in the buffer, or in memory
     const char* pos = nullptr;
     const char* end = nullptr;
     bool carriedCr = false;   // a CR at the end of the last block waits for its LF

@@ -3,12 +3,13 @@
 //
 //     import { loadQuorvel } from './quorvel.mjs';
 //     const quorvel = await loadQuorvel();
-//     const result = quorvel.check(bytes);   // bytes: a Uint8Array
+//     const result = quorvel.check(bytes, name);   // bytes: a Uint8Array
 //
-// A result is {ok, message, line, column, code, hint, excerpt}, the values of
-// the native checker's --json; excerpt is {startLine, endLine, textBefore,
-// errorText, textAfter} for an error with a place, and null otherwise. The
-// name rules do not apply to check(); checkName() judges a name on its own.
+// A result is the native checker's --json for the same bytes, {file, ok,
+// message, line, column}, for a failed check also {code, hint}, and for an
+// error with a place {excerpt: {startLine, endLine, textBefore, errorText,
+// textAfter}}; file is the name given. The name rules do not apply to
+// check(); checkName() judges a name on its own.
 
 const wasmUrl = new URL('quorvel.wasm', import.meta.url);
 
@@ -46,35 +47,41 @@ export async function loadQuorvel(options = {}) {
     // wholeSize: the size of the file whose first bytes these are; a file
     // above the size limit is refused unread, and one byte past the limit
     // tells the checker all it needs, its size aside.
-    function checkBytes(bytes, wholeSize) {
+    function checkBytes(bytes, wholeSize, name) {
         const input = bytes.subarray(0, texts.maxFileSize + 1);
         const data = module._malloc(Math.max(input.length, 1));
         if (data === 0)
             throw new RangeError('Quorvel: out of memory');
         try {
             module.HEAPU8.set(input, data);
-            return takeJson(module._quorvelCheck(data, input.length, Math.max(wholeSize, input.length)));
+            return withText(name, (label) =>
+                takeJson(module._quorvelCheck(data, input.length, Math.max(wholeSize, input.length), label)));
         } finally {
             module._free(data);
         }
     }
 
-    function check(bytes) {
+    function check(bytes, name = '') {
         if (!(bytes instanceof Uint8Array))
             throw new TypeError('Quorvel: check() takes a Uint8Array');
-        return checkBytes(bytes, bytes.length);
+        return checkBytes(bytes, bytes.length, name);
     }
 
     // null when the name passes the validator's rule for names, otherwise the
     // validator's result for the name.
     function checkName(name) {
-        const size = module.lengthBytesUTF8(String(name)) + 1;
+        return withText(name, (text) => takeJson(module._quorvelCheckName(text)));
+    }
+
+    // Calls use with a text handed to the checker, as a pointer to it.
+    function withText(value, use) {
+        const size = module.lengthBytesUTF8(String(value)) + 1;
         const text = module._malloc(size);
         if (text === 0)
             throw new RangeError('Quorvel: out of memory');
         try {
-            module.stringToUTF8(String(name), text, size);
-            return takeJson(module._quorvelCheckName(text));
+            module.stringToUTF8(String(value), text, size);
+            return use(text);
         } finally {
             module._free(text);
         }
@@ -91,9 +98,9 @@ export async function loadQuorvel(options = {}) {
         try {
             bytes = new Uint8Array(await file.slice(0, texts.maxFileSize + 1).arrayBuffer());
         } catch {
-            return takeJson(module._quorvelUnreadable());
+            return withText(file.name, (label) => takeJson(module._quorvelUnreadable(label)));
         }
-        return checkBytes(bytes, Number.isFinite(file.size) ? file.size : bytes.length);
+        return checkBytes(bytes, Number.isFinite(file.size) ? file.size : bytes.length, file.name);
     }
 
     return Object.freeze({

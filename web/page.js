@@ -46,10 +46,8 @@ function clearFields() {
     textAfter.textContent = '';
 }
 
-// The pieces end their lines in CR LF, as the desktop's text control wants
-// them. Only LF breaks a line here, and the excerpt counts a lone CR as a line
-// break only inside the faulty piece: elsewhere it stays, and takes no line.
-const withLfBreaks = (text) => text.replaceAll('\r\n', '\n');
+// The excerpt counts a lone CR as a line break only inside the faulty piece:
+// elsewhere it stays, and takes no line.
 const withAllBreaks = (text) => text.replace(/\r\n?/g, '\n');
 
 function lineNumbers(startLine, endLine) {
@@ -61,9 +59,9 @@ function lineNumbers(startLine, endLine) {
 
 function showExcerpt(pieces) {
     gutter.textContent = lineNumbers(pieces.startLine, pieces.endLine);
-    textBefore.textContent = withLfBreaks(pieces.textBefore);
+    textBefore.textContent = pieces.textBefore;
     errorText.textContent = withAllBreaks(pieces.errorText);
-    textAfter.textContent = withLfBreaks(pieces.textAfter);
+    textAfter.textContent = pieces.textAfter;
     const lastLine = Math.max(pieces.startLine, pieces.endLine - 1);
     excerptCaption.textContent = `Auszug aus der Datei, Zeile ${pieces.startLine} bis ${lastLine}; der fehlerhafte Teil ist rot und unterstrichen.`;
     excerpt.hidden = false;
@@ -75,8 +73,8 @@ function showResult(name, result) {
     checkedFile.textContent = name;
     checkedFile.hidden = false;
     message.textContent = result.message;
-    hint.textContent = result.hint;
-    hint.hidden = result.hint === '';
+    hint.textContent = result.hint ?? '';
+    hint.hidden = !result.hint;
     if (result.excerpt)
         showExcerpt(result.excerpt);
 }

@@ -1,7 +1,7 @@
 // What the page's module calls in the checker: the bytes of a chosen file go
-// through the same validator and excerpt as the command-line checker's and
-// come back as the same JSON, so that both faces answer alike to the byte.
-// Every text handed out is owned by the caller, who frees it with free().
+// through the same validator and presentation as the command-line checker's
+// and come back as the same JSON, so that both faces answer alike to the
+// byte. Every text handed out is owned by the caller, who frees it with free().
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,36 +11,13 @@
 #include <emscripten/emscripten.h>
 
 #include "error_codes.h"
-#include "error_excerpt.h"
 #include "file_name.h"
 #include "hints.h"
 #include "json.h"
 #include "lvx_parser.h"
-#include "result_display.h"
+#include "result_texts.h"
 
 namespace {
-
-// One result with every field present: a correct file has the success
-// message, an empty code and hint and no excerpt.
-std::string jsonResult(const lvxParser::Error& result, std::string_view bytes)
-{
-    std::string out = "{\"ok\": ";
-    out += result.failed() ? "false" : "true";
-    out += ", \"message\": " + jsonString(result.failed() ? result.message : std::string(successMessage));
-    out += ", \"line\": " + std::to_string(result.line);
-    out += ", \"column\": " + std::to_string(result.column);
-    out += ", \"code\": " + jsonString(result.code);
-    out += ", \"hint\": " + jsonString(result.hint);
-    out += ", \"excerpt\": ";
-    if (result.hasPlace()) {
-        ErrorExcerpt excerpt("");
-        excerpt.buildFromBytes(bytes, result.line, result.column);
-        out += jsonExcerpt(excerpt);
-    } else {
-        out += "null";
-    }
-    return out + "}";
-}
 
 char* ownedCopy(const std::string& text)
 {
@@ -55,10 +32,11 @@ char* ownedCopy(const std::string& text)
 extern "C" {
 
 // The check of size bytes at data, which have no file name, as one JSON
-// object. The page hands in no more than one byte past the size limit, which
-// is all the check needs, and the file's whole size apart: a file over the
-// limit is named with its size, as the native checker names a file on disk.
-EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, double wholeSize)
+// object labelled with the chosen file's name. The page hands in no more than
+// one byte past the size limit, which is all the check needs, and the file's
+// whole size apart: a file over the limit is named with its size, as the
+// native checker names a file on disk.
+EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, double wholeSize, const char* label)
 {
     const std::string_view bytes(data != nullptr ? data : "", size);
     lvxParser parser;
@@ -66,7 +44,7 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, doub
     lvxParser::Error result = parser.result();
     if (result.code == lvxCodes::fileTooLarge && wholeSize > static_cast<double>(lvxParser::maxFileSize))
         result.hint = lvxHints::fileTooLarge(static_cast<std::uint64_t>(wholeSize), false);
-    return ownedCopy(jsonResult(result, bytes));
+    return ownedCopy(jsonResult(label, result, bytes));
 }
 
 // A chosen file's name against the validator's rule for names: "null" when the
@@ -80,14 +58,14 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
     lvxParser parser;
     parser.fileName = "\"" + std::string(name) + "\"";
     parser.parseMemory(nullptr, 0);
-    return ownedCopy(jsonResult(parser.result(), {}));
+    return ownedCopy(jsonResult(name, parser.result(), {}));
 }
 
 // The validator's result for a file that is there but cannot be read, as a
 // browser reports a chosen file that it cannot read after all.
-EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable()
+EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable(const char* label)
 {
-    return ownedCopy(jsonResult(lvxParser::unreadableFile(), {}));
+    return ownedCopy(jsonResult(label, lvxParser::unreadableFile(), {}));
 }
 
 // The texts and the limit that the page needs around a check, as JSON.

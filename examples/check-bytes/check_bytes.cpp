@@ -1,13 +1,15 @@
 // Checks tip files held in memory, as a service would check an upload: no file
 // and no made-up file name. Each document is checked on a thread of its own,
-// with its own validator and excerpt, which is all the sharing there is.
+// with its own validator, which is all the sharing there is; the excerpt is
+// cut from the same bytes.
 //
 //     check_bytes             the two documents below
 //     check_bytes FILE...     each file, read into memory first
-#include <quorvel/error_excerpt.h>
+#include <quorvel/excerpt.h>
 #include <quorvel/lvx_parser.h>
-#include <quorvel/result_display.h>
+#include <quorvel/result_texts.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -56,11 +58,14 @@ std::string check(const std::string& bytes)
     if (!result.code.empty())
         report += " [" + result.code + "]";
     if (result.hasPlace()) {
-        ErrorExcerpt excerpt("");
-        excerpt.buildFromBytes(bytes, result.line, result.column);
-        const std::string before = excerpt.textBefore.substr(excerpt.textBefore.rfind('\n') + 1);
-        const std::string after = excerpt.textAfter.substr(0, excerpt.textAfter.find_first_of("\r\n"));
-        report += "\n  " + std::to_string(result.line) + ": " + before + "[" + excerpt.errorText + "]" + after;
+        const Excerpt excerpt = cutExcerpt(parser.checkedBytes(), {result.offset, result.line});
+        const std::string& text = excerpt.text;
+        const std::size_t lf = excerpt.pieceStart == 0 ? std::string::npos : text.rfind('\n', excerpt.pieceStart - 1);
+        const std::size_t from = lf == std::string::npos ? 0 : lf + 1;
+        const std::size_t lineEnd = std::min(text.find('\n', excerpt.pieceEnd), text.size());
+        report += "\n  " + std::to_string(result.line) + ": " + text.substr(from, excerpt.pieceStart - from) + "[" +
+                  text.substr(excerpt.pieceStart, excerpt.pieceEnd - excerpt.pieceStart) + "]" +
+                  text.substr(excerpt.pieceEnd, lineEnd - excerpt.pieceEnd);
     }
     return report;
 }

@@ -63,6 +63,6 @@ void runCheck()
     const std::string name = utf8Name(typed);
     parser.fileName = name;
     parser.parse();
-    showResult(parser.result(), name);
+    showResult(parser);
     setCursor(IDC_ARROW);
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "excerpt_view.h"
 #include "lvx_parser.h"
 #include "program_state.h"
@@ -25,8 +26,9 @@ void showExcerptText(const ExcerptLayout& layout)
 
 }  // namespace
 
-void showResult(const lvxParser::Error& result, const std::string& fileName)
+void showResult(const lvxParser& parser)
 {
+    const lvxParser::Error& result = parser.result();
     SetWindowTextW(program.excerptView, L"");
     showHint(result.hint);
     if (!result.failed()) {
@@ -37,8 +39,7 @@ void showResult(const lvxParser::Error& result, const std::string& fileName)
     if (!result.hasPlace())
         return;
 
-    ErrorExcerpt excerpt(fileName);
-    excerpt.build(result.line, result.column);
+    const ErrorExcerpt excerpt(cutExcerpt(parser.checkedBytes(), {result.offset, result.line}));
     const ExcerptLayout layout = layoutExcerpt(excerpt);
     showExcerptText(layout);
     markRange(static_cast<int>(layout.redStart), static_cast<int>(layout.redEnd));

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "error_excerpt.h"
-#include "result_display.h"
+#include "excerpt.h"
+#include "readable_excerpt.h"
+#include "result_texts.h"
 #include "utf8.h"
 
-std::string jsonString(const std::string& bytes)
+std::string jsonString(std::string_view bytes)
 {
     std::string out = "\"";
     for (std::size_t i = 0; i < bytes.size();) {
@@ -43,13 +44,30 @@ std::string jsonString(const std::string& bytes)
     return out;
 }
 
-std::string jsonExcerpt(const ErrorExcerpt& excerpt)
+std::string jsonExcerpt(const Excerpt& excerpt)
 {
-    const ExcerptPieces pieces = excerptPiecesAsUtf8(excerpt);
+    const ReadableExcerpt parts = readableExcerpt(excerpt);
     std::string out = "{\"startLine\": " + std::to_string(excerpt.startLine);
     out += ", \"endLine\": " + std::to_string(excerpt.endLine);
-    out += ", \"textBefore\": " + jsonString(pieces.before);
-    out += ", \"errorText\": " + jsonString(pieces.faulty);
-    out += ", \"textAfter\": " + jsonString(pieces.after);
+    out += ", \"textBefore\": " + jsonString(parts.before);
+    out += ", \"errorText\": " + jsonString(parts.piece);
+    out += ", \"textAfter\": " + jsonString(parts.after);
+    return out + "}";
+}
+
+std::string jsonResult(std::string_view label, const lvxParser::Error& result, std::string_view checkedBytes)
+{
+    std::string out = "{\"file\": " + jsonString(label);
+    out += ", \"ok\": ";
+    out += result.failed() ? "false" : "true";
+    out += ", \"message\": " + jsonString(result.failed() ? result.message : std::string(successMessage));
+    out += ", \"line\": " + std::to_string(result.line);
+    out += ", \"column\": " + std::to_string(result.column);
+    if (result.failed()) {
+        out += ", \"code\": " + jsonString(result.code);
+        out += ", \"hint\": " + jsonString(result.hint);
+    }
+    if (result.hasPlace())
+        out += ", \"excerpt\": " + jsonExcerpt(cutExcerpt(checkedBytes, {result.offset, result.line}));
     return out + "}";
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a tip file around an error, cut from the bytes the check read:
+// up to three lines before the error line, the faulty piece, and the lines
+// after it up to the third after the error line. Every face shows it in its
+// own way (the window's rich-edit text, the terminal, the page, JSON, an
+// editor's range); the excerpt itself speaks none of their dialects.
+struct Excerpt {
+    // The lines shown, as the check's reader delivers them: a CR LF pair as
+    // LF, a lone CR as it is, nothing after a byte 0x1A; a byte-order mark at
+    // the start of the file shows as three blanks. Each line ends in its LF
+    // where it has one.
+    std::string text;
+    // The faulty piece, [pieceStart, pieceEnd) of text: from the error's place
+    // (the whole character it falls in) to the end of its tag or content. It
+    // is empty when the error lies at the end of the input.
+    std::size_t pieceStart = 0;
+    std::size_t pieceEnd = 0;
+    // The piece goes on past its third line and is cut there; text then ends
+    // with it.
+    bool pieceCut = false;
+    // The number of text's first line, and of the line after the last one
+    // shown: the numbers of a gutter.
+    std::uint32_t startLine = 1;
+    std::uint32_t endLine = 1;
+};
+
+// Where an error lies, as the check reports it: its line, and the offset in
+// the checked bytes where its faulty piece begins.
+struct ExcerptPlace {
+    std::uint64_t offset;
+    std::uint32_t line;
+};
+
+// The excerpts around places given in the order of their offsets, cut from
+// the checked bytes in one pass forward, however many there are.
+std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places);
+Excerpt cutExcerpt(std::string_view checkedBytes, ExcerptPlace place);
+
+// The place of a line and column in the bytes, counted as the check counts
+// them: for a caller that has only those. A column past the end of its line
+// is the line's end; a place past the end of the input is its end, on its
+// last line.
+ExcerptPlace placeOfLineAndColumn(std::string_view checkedBytes, std::uint32_t line, std::uint32_t column);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lvx_parser.h"
+
+struct Excerpt;
+
+// Results as JSON, the same for every face that writes them: the command
+// line's --json and the browser's module.
+
+// The bytes as a JSON string literal, quotes included. Well-formed UTF-8 is
+// kept; a byte that is not part of it (a file name in another code page, say)
+// becomes U+FFFD, so the output is always valid JSON.
+std::string jsonString(std::string_view bytes);
+
+// The excerpt as a JSON object: its line numbers and its text in three parts
+// (see readable_excerpt.h).
+std::string jsonExcerpt(const Excerpt& excerpt);
+
+// The result of one check as one JSON object: the input's label, whether it
+// is correct, the message and its place; for a failed check also its code
+// and hint, and for an error with a place its excerpt, cut from the checked
+// bytes.
+std::string jsonResult(std::string_view label, const lvxParser::Error& result, std::string_view checkedBytes);
