@@ -1,7 +1,6 @@
 #include "terminal_excerpt.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "excerpt.h"
 #include "readable_excerpt.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ struct Segment {
 
 using Line = std::vector<Segment>;
 
-bool isBidiControl(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 // Collects the decoded pieces into lines. A lone CR is a byte of the file,
 // shown as a symbol, except where the excerpt itself counts it as a line end:
 // inside the faulty piece, and at the very end of the text after it.
@@ -58,16 +52,8 @@ public:
             } else if (c == '\n' || (c == '\r' && (faulty || (last && piece == Piece::after)))) {
                 lines.emplace_back();
                 startSegment(faulty);
-            } else if ((c >= 0x80 && c < 0xA0) || isBidiControl(c)) {
-                char shown[16];
-                std::snprintf(shown, sizeof shown, "<U+%04X>", static_cast<unsigned>(c));
-                append(shown);
-            } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-                // The Control Pictures block: U+2400 to U+241F, and U+2421 for DEL.
-                const unsigned symbol = c == 0x7F ? 0x2421 : 0x2400 + c;
-                const char shown[] = {static_cast<char>(0xE2), static_cast<char>(0x80 | (symbol >> 6 & 0x3F)),
-                                      static_cast<char>(0x80 | (symbol & 0x3F)), 0};
-                append(shown);
+            } else if (c != '\t' && !visibleText::formOf(c).empty()) {
+                append(visibleText::formOf(c));
             } else {
                 lines.back().back().text.append(utf8, i, sequence.length);
             }
@@ -92,7 +78,7 @@ private:
     }
 
     void startSegment(bool faulty) { lines.back().push_back(Segment{std::string(), faulty}); }
-    void append(const char* shown) { lines.back().back().text += shown; }
+    void append(const std::string& shown) { lines.back().back().text += shown; }
 
     std::vector<Line> lines = std::vector<Line>(1);
 };

@@ -36,8 +36,10 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/validator/messages.h
   ${PROJECT_SOURCE_DIR}/validator/error_codes.h
   ${PROJECT_SOURCE_DIR}/validator/games.h
+  ${PROJECT_SOURCE_DIR}/validator/tip_file_limits.h
   ${PROJECT_SOURCE_DIR}/validator/file_name.h
   ${PROJECT_SOURCE_DIR}/validator/utf8.h
+  ${PROJECT_SOURCE_DIR}/validator/visible_text.h
   ${PROJECT_SOURCE_DIR}/presentation/excerpt.h
   ${PROJECT_SOURCE_DIR}/presentation/readable_excerpt.h
   ${PROJECT_SOURCE_DIR}/presentation/json.h

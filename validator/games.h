@@ -48,6 +48,15 @@ inline const Game* gameOf(int wsArt)
     return nullptr;
 }
 
+// Whether an interface version admits any game at all.
+inline bool admitsSomeGame(std::uint32_t version)
+{
+    for (const Game& game : games)
+        if (game.version == version)
+            return true;
+    return false;
+}
+
 // The game whose tickets hold an element of this name (opening or closing);
 // nullptr for any other name.
 inline const Game* gameHolding(std::string_view tagName)

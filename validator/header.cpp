@@ -47,14 +47,10 @@ bool looksLikeSeparator(char c)
     return c == ';' || c == ':' || c == '|' || c == '/' || c == '.' || c == ' ' || c == '\t';
 }
 
-// Which ticket types each interface version admits.
+// Each game is admitted by the one interface version its row names.
 bool versionAdmits(std::uint32_t major, lvxParser::TicketType ticketType)
 {
-    if (major == 3)
-        return ticketType == lvxParser::lotto || ticketType == lvxParser::toto;
-    if (major == 4)
-        return ticketType == lvxParser::numberAndStar;
-    return false;
+    return lvxGames::gameOf(ticketType)->version == major;
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void lvxParser::parseHeader()
     readVersion();
     const std::uint64_t versionPlace = pieceStart;
     // Kept for the hint, and only when no rule can admit it.
-    const bool knownVersion = versionMajor == 3 || versionMajor == 4;
+    const bool knownVersion = lvxGames::admitsSomeGame(versionMajor);
     const std::string unknownVersion = knownVersion ? std::string() : std::string(content);
     nextTag();
     requireTag("/versionsNr");
@@ -161,14 +157,14 @@ lvxParser::TicketType lvxParser::checkWsArt() const
     if (content.size() != 2 || !isDigit(content[0]) || !isDigit(content[1]))
         failInContent(0, lvxCodes::wsArtFormat, lvxHints::wsArtFormat(content));
     const int code = (content[0] - '0') * 10 + (content[1] - '0');
-    if (code != lotto && code != toto && code != numberAndStar)
+    if (lvxGames::gameOf(code) == nullptr)
         failInContent(0, lvxCodes::wsArtUnknown, lvxHints::wsArtUnknown(content));
     return static_cast<TicketType>(code);
 }
 
 void lvxParser::checkTnDauer() const
 {
-    checkNumber(wsArt == toto ? 4 : 10, "tnDauer", lvxHints::forTicketType(wsArt));
+    checkNumber(lvxGames::gameOf(wsArt)->maxTnDauer, "tnDauer", lvxHints::forTicketType(wsArt));
 }
 
 // Up to 20 codes of four digits or capital letters, separated by single commas.

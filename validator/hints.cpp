@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "tip_file_limits.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace lvxHints {
 
@@ -52,8 +54,8 @@ std::string invisibleAt(std::string_view text, std::size_t offset)
     return sequence.well ? invisibleName(sequence.value) : std::string();
 }
 
-// The text shown inside a sentence: control characters as the symbols of the
-// Control Pictures block, so that a hint stays on one line.
+// The text shown inside a sentence: control characters made visible, so
+// that a hint stays on one line and reads in its own order.
 std::string shown(std::string_view text, std::size_t maxCharacters)
 {
     std::string out;
@@ -64,13 +66,9 @@ std::string shown(std::string_view text, std::size_t maxCharacters)
             break;
         }
         const utf8::Sequence sequence = utf8::sequenceAt(text, i);
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!sequence.well)
-            out += "\xEF\xBF\xBD";  // U+FFFD
-        else if (byte < 0x20)
-            utf8::append(out, 0x2400 + byte);
-        else if (byte == 0x7F)
-            utf8::append(out, 0x2421);
+        const std::string visible = sequence.well ? visibleText::formOf(sequence.value) : "\xEF\xBF\xBD";
+        if (!visible.empty())
+            out += visible;
         else
             out.append(text.substr(i, sequence.length));
         i += sequence.length;
@@ -333,7 +331,7 @@ std::string fileNotReadable()
 
 std::string fileTooLarge(std::uint64_t size, bool grewWhileRead)
 {
-    const std::string limit = "4.194.304";
+    const std::string limit = grouped(static_cast<std::uint64_t>(lvxLimits::maxFileSize));
     if (grewWhileRead)
         return "Die Datei ist während der Prüfung über " + limit + " Bytes gewachsen; erlaubt sind höchstens " +
                limit + ".";
@@ -349,7 +347,8 @@ std::string atPlace(std::uint32_t line, std::uint32_t column, const std::string&
 
 std::string tooManyTickets()
 {
-    return "Hier beginnt der 1001. Schein der Datei; erlaubt sind höchstens 1000.";
+    return "Hier beginnt der " + str(lvxLimits::maxTickets + 1) + ". Schein der Datei; erlaubt sind höchstens " +
+           str(lvxLimits::maxTickets) + ".";
 }
 
 // The encoding.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games.h"
+#include "tip_file_limits.h"
 #include "text_reader.h"
 
 namespace lvxHints {
@@ -57,9 +58,8 @@ public:
     // The ticket types that the header admits, by their wsArt code.
     enum TicketType : std::int32_t { lotto = 17, toto = 28, numberAndStar = 34 };
 
-    // Files above this size are refused unread.
-    static constexpr long maxFileSize = 4L * 1024 * 1024;
-    static constexpr unsigned maxTickets = 1000;
+    static constexpr long maxFileSize = lvxLimits::maxFileSize;
+    static constexpr unsigned maxTickets = lvxLimits::maxTickets;
 
     lvxParser() = default;
     lvxParser(const lvxParser&) = delete;

@@ -1,8 +1,8 @@
 // The module against the native checker, file by file: the repository's tip
 // files, the fuzzer's generated seeds, the benchmark's large files and a few
-// thousand mutants of all of them. Message, place, code, hint and excerpt
-// must agree for every one. The native checker reads each file from disk,
-// the module the same bytes from memory.
+// thousand mutants of all of them. The JSON of both must be the same for
+// every one. The native checker reads each file from disk, the module the
+// same bytes from memory, under the same name.
 //
 //     QUORVEL_WEB_MUTANTS   how many mutants (default 3000)
 //     QUORVEL_WEB_SEED      the mutants' seed (default 20240601; printed)
@@ -11,7 +11,7 @@ import fs from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { asModuleResult, nativeResults } from './support/native.mjs';
+import { nativeResults } from './support/native.mjs';
 import { moduleFile } from './support/paths.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
 import {
@@ -36,8 +36,8 @@ async function assertAgreement(files) {
     const native = await nativeResults(files);
     const disagreements = [];
     for (const file of files) {
-        const expected = asModuleResult(native.get(file));
-        const actual = quorvel.check(new Uint8Array(await fs.readFile(file)));
+        const expected = native.get(file);
+        const actual = quorvel.check(new Uint8Array(await fs.readFile(file)), file);
         try {
             assert.deepEqual(actual, expected);
         } catch (error) {

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { asModuleResult, nativeResult, nativeResults } from './support/native.mjs';
+import { nativeResult, nativeResults } from './support/native.mjs';
 import { memchrTest, moduleFile, repository, site } from './support/paths.mjs';
 import { workerBuild } from './support/service-worker-build.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
@@ -24,16 +24,16 @@ before(async () => { temp = await tempFolder('module'); });
 after(() => temp.remove());
 
 describe('check(bytes)', () => {
-    test('a correct file: the success message, an empty code and hint, no excerpt', async () => {
+    test('a correct file: the success message, no code, hint or excerpt', async () => {
         const file = example('lotto.lvx');
-        assert.deepEqual(quorvel.check(await bytesOf(file)), asModuleResult(await nativeResult(file)));
+        assert.deepEqual(quorvel.check(await bytesOf(file), file), await nativeResult(file));
         assert.equal(quorvel.check(await bytesOf(file)).message, 'Datei korrekt. Tipps nun spielbar.');
     });
 
     test('an error with a place comes with its excerpt, as the native checker cuts it', async () => {
         const file = example('fehler-zahl-zu-gross.lvx');
-        const result = quorvel.check(await bytesOf(file));
-        assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+        const result = quorvel.check(await bytesOf(file), file);
+        assert.deepEqual(result, await nativeResult(file));
         assert.equal(result.excerpt.errorText, '46');
     });
 
@@ -74,11 +74,11 @@ describe('the size limit', () => {
             // Blanks only: no document, so the answer depends on the size alone.
             const bytes = new Uint8Array(size).fill(0x20);
             const file = await temp.write(`blanks-${size}.lvx`, bytes);
-            const result = quorvel.check(bytes);
-            assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+            const result = quorvel.check(bytes, file);
+            assert.deepEqual(result, await nativeResult(file));
             await fs.rm(file);
             assert.equal(result.ok, false);
-            assert.equal(result.excerpt === null, size > limit);
+            assert.equal(result.excerpt === undefined, size > limit);
             assert.equal(quorvel.maxFileSize, limit);
         });
     }
@@ -103,7 +103,7 @@ describe('checkName(name): the validator\'s rule for names', () => {
         test(`${JSON.stringify(name)}: ${reason}`, async () => {
             const content = await fs.readFile(example('lotto.lvx'));
             await temp.write(name, content);
-            const native = asModuleResult(await nativeResult(name, { cwd: temp.folder }));
+            const native = await nativeResult(name, { cwd: temp.folder });
             const refused = quorvel.checkName(name);
             if (native.ok) {
                 assert.equal(refused, null);
@@ -124,8 +124,8 @@ describe('checkFile(file): name, then bytes', () => {
     test('a File with a correct name is checked by its bytes', async () => {
         const file = example('fehler-toto-strich.lvx');
         const bytes = await fs.readFile(file);
-        const result = await quorvel.checkFile(new File([bytes], 'fehler-toto-strich.lvx'));
-        assert.deepEqual(result, asModuleResult(await nativeResult(file)));
+        const result = await quorvel.checkFile(new File([bytes], path.basename(file)));
+        assert.deepEqual(result, await nativeResult(path.basename(file), { cwd: path.dirname(file) }));
     });
 
     test('a File with a wrong name is refused by its name, its bytes unread', async () => {
@@ -139,8 +139,8 @@ describe('checkFile(file): name, then bytes', () => {
     test('a file that cannot be read gets the validator\'s answer for a file it cannot read', async () => {
         const gone = { name: 'gesperrt.lvx', slice: () => ({ arrayBuffer: () => Promise.reject(new Error('NotReadableError')) }) };
         const result = await quorvel.checkFile(gone);
-        assert.deepEqual([result.ok, result.message, result.code, result.excerpt],
-            [false, 'Konnte Datei nicht öffnen.', 'file-not-readable', null]);
+        assert.deepEqual([result.file, result.ok, result.message, result.code, result.excerpt],
+            ['gesperrt.lvx', false, 'Konnte Datei nicht öffnen.', 'file-not-readable', undefined]);
         assert.match(result.hint, /lässt sich aber nicht lesen/);
     });
 

@@ -177,11 +177,10 @@ async function assertShownAsNative(shown, file) {
         return native;
     const { startLine, endLine, textBefore, errorText, textAfter } = native.excerpt;
     assert.deepEqual(shown.gutter, Array.from({ length: Math.max(0, endLine - startLine) }, (_, k) => startLine + k));
-    // Line ends are LF on a page; the excerpt counts a lone CR as a line end
-    // only in the faulty piece.
+    // The excerpt counts a lone CR as a line end only in the faulty piece.
     assert.equal(shown.red, errorText.replace(/\r\n?/g, '\n'));
-    assert.equal(shown.before, textBefore.replaceAll('\r\n', '\n'));
-    assert.equal(shown.after, textAfter.replaceAll('\r\n', '\n'));
+    assert.equal(shown.before, textBefore);
+    assert.equal(shown.after, textAfter);
     // Red and underlined: marked by more than colour; nothing else is red.
     assert.equal(shown.redColor, 'rgb(192, 0, 0)');
     assert.match(shown.redUnderline, /underline/);

@@ -92,26 +92,20 @@ TEST(Result, Utf8ExcerptCountsTheRedRangeInUtf16Units)
     EXPECT_EQ(L"2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", gutter());
 }
 
-// A byte 0xFC is not UTF-8: the excerpt goes to the view as 8-bit text and the
-// byte shows as the ANSI "ü". The validator never passes such a file, so the
-// file is changed behind its back: the check ran on the UTF-8 bytes, the
-// excerpt reads the file as it is now.
-TEST(Result, ExcerptWithAByte0xFCGoesThroughThe8BitPath)
+// The excerpt comes from the bytes the check read: a file changed after the
+// check, before its result is shown, changes nothing on screen.
+TEST(Result, ExcerptComesFromTheCheckedBytesNotTheFileAsItIsNow)
 {
-    ASSERT_EQ(1252u, GetACP()) << "the test prefix's ANSI code page";
     MainWindow window;
-    std::string changed = fixtures::customerNumberWithUmlautAbove;
-    changed.replace(changed.find("\xC3\xBC"), 2, "\xFC");
-    const std::wstring path = fixtures::write("ansi.lvx", changed);
-    const std::string name = fixtures::utf8(path);
+    const std::wstring path = fixtures::write("geaendert.lvx", fixtures::customerNumberWithUmlautAbove);
     window.typeName(path);
 
     lvxParser parser;
-    parser.fileName = name;
-    parser.parseMemory(fixtures::customerNumberWithUmlautAbove,
-                       std::string(fixtures::customerNumberWithUmlautAbove).size());
+    parser.fileName = fixtures::utf8(path);
+    parser.parse();
     ASSERT_EQ(5u, parser.errorLine());
-    showResult(parser.result(), name);
+    fixtures::write("geaendert.lvx", "<qarn>\n<anders>\n</qarn>\n");
+    showResult(parser);
 
     const std::wstring shown = excerptView();
     EXPECT_EQ(customerNumberExcerpt, shown);

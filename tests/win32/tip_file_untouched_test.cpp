@@ -8,6 +8,7 @@
 #include <string>
 
 #include "error_excerpt.h"
+#include "excerpt.h"
 #include "fixture_files.h"
 #include "lvx_parser.h"
 #include "text_reader.h"
@@ -74,8 +75,7 @@ TEST(TipFile, ACheckAndItsExcerptLeaveTheFileAsItWas)
     parser.fileName = fixtures::utf8(path);
     parser.parse();
     ASSERT_EQ(parser.errorLine(), 14u);
-    ErrorExcerpt excerpt(fixtures::utf8(path));
-    excerpt.build(parser.errorLine(), parser.errorColumn());
+    const ErrorExcerpt excerpt(cutExcerpt(parser.checkedBytes(), {parser.result().offset, parser.errorLine()}));
     EXPECT_EQ(excerpt.errorText, "46");
 
     EXPECT_EQ(contentOf(path), before);

@@ -42,16 +42,3 @@ export async function nativeResult(file, options = {}) {
     return (await nativeResults([file], options)).get(file);
 }
 
-// What the module's result holds for the same check: a correct file has an
-// empty code and hint and no excerpt, where --json leaves them out.
-export function asModuleResult(native) {
-    return {
-        ok: native.ok,
-        message: native.message,
-        line: native.line,
-        column: native.column,
-        code: native.code ?? '',
-        hint: native.hint ?? '',
-        excerpt: native.excerpt ?? null,
-    };
-}
