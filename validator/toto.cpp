@@ -15,13 +15,19 @@ bool isOneOf(char c, const char* set)
     return false;
 }
 
+// A toto text: eighteen symbols with a comma between each two, exactly five
+// of them dashes, none in the first five places.
+constexpr std::size_t places = 18;
+constexpr std::size_t length = 2 * places - 1;
+constexpr int dashes = 5;
+
 // Whether the text is a correct toto text, judged in one pass without a
 // branch per place: nearly every text is, and a wrong one is then judged
 // place by place. Five dashes in all, none of them in the first five places,
 // never makes a sixth dash the one refused.
-bool isCorrectTotoText(std::string_view text, std::size_t places, int dashes)
+bool isCorrectTotoText(std::string_view text)
 {
-    if (text.size() != 2 * places - 1)
+    if (text.size() != length)
         return false;
     unsigned wrong = 0;
     int dashCount = 0;
@@ -52,7 +58,9 @@ int lvxParser::checkTotoTicket()
         if (!nextTip("totoTipp", tips))
             break;
         readContent();
-        judgeContent("totoTipp", [&] { checkTotoText(); });
+        // A correct text, nearly every one, is told in one pass.
+        if (!fastPaths::enabled() || !isCorrectTotoText(content))
+            judgeContent("totoTipp", [&] { checkTotoText(); });
         nextTag("/totoTipp");
         requireTag("/totoTipp");
     }
@@ -68,11 +76,6 @@ int lvxParser::checkTotoTicket()
 // them in the first five places.
 void lvxParser::checkTotoText() const
 {
-    static constexpr std::size_t places = 18;
-    static constexpr std::size_t length = 2 * places - 1;
-    static constexpr int dashes = 5;
-    if (fastPaths::enabled() && isCorrectTotoText(content, places, dashes))
-        return;
     const std::size_t size = content.size();
     int dashCount = 0;
     for (std::size_t k = 0; k < places; ++k) {
