@@ -1,5 +1,6 @@
-// Writes the generated benchmark files (a), (b) and (c) into a folder, for the
-// side-by-side measurement of the whole checker against xmllint.
+// Writes the generated benchmark files (a), (b), (c) and (e) into a folder,
+// for the side-by-side measurements of the whole checker: against xmllint,
+// against its floor, and one build against another.
 #include <cstdio>
 #include <string>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         {"a-lotto.lvx", benchfiles::lottoFile},
         {"b-lotto-4mib.lvx", benchfiles::paddedLottoFile},
         {"c-lotto-crlf.lvx", benchfiles::crlfLottoFile},
+        {"e-error-last-line.lvx", benchfiles::lastLineErrorFile},
     };
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.name;
