@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "text_places.h"
-#include "utf8.h"
 
 namespace {
 
@@ -58,19 +57,6 @@ private:
     std::vector<std::size_t> recent;
 };
 
-// Where the character that holds the byte at offset begins, the characters
-// read from from on as the excerpt's readers decode them.
-std::size_t characterStart(std::string_view text, std::size_t from, std::size_t offset)
-{
-    for (std::size_t at = from; at < offset;) {
-        const std::size_t next = at + utf8::sequenceAt(text, at).length;
-        if (next > offset)
-            return at;
-        at = next;
-    }
-    return offset;
-}
-
 // A byte-order mark at the start of the file shows as blanks, each of its
 // three bytes judged on its own where it stands on line 1.
 void blankByteOrderMark(std::string& shown)
@@ -107,7 +93,7 @@ void Cutter::cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBe
     takeBefore(offset, lineFeedsBefore);
     const std::size_t pieceFrom = excerpt.text.size();
     const std::size_t after = takePiece(offset);
-    excerpt.pieceStart = characterStart(excerpt.text, 0, pieceFrom);
+    excerpt.pieceStart = pieceFrom;
     excerpt.pieceEnd = excerpt.text.size();
     if (excerpt.pieceCut) {
         excerpt.endLine = line + 1;

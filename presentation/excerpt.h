@@ -17,9 +17,10 @@ struct Excerpt {
     // the start of the file shows as three blanks. Each line ends in its LF
     // where it has one.
     std::string text;
-    // The faulty piece, [pieceStart, pieceEnd) of text: from the error's place
-    // (the whole character it falls in) to the end of its tag or content. It
-    // is empty when the error lies at the end of the input.
+    // The faulty piece, [pieceStart, pieceEnd) of text: from the error's
+    // place to the end of its tag or content. The place counts bytes, so it
+    // may fall inside a character. The piece is empty when the error lies at
+    // the end of the input.
     std::size_t pieceStart = 0;
     std::size_t pieceEnd = 0;
     // The piece goes on past its third line and is cut there; text then ends

@@ -1,6 +1,7 @@
 #include "result_display.h"
 
 #include "error_excerpt.h"
+#include "readable_excerpt.h"
 #include "utf8.h"
 
 bool holdsMultiByteUtf8(const char* text)
@@ -64,17 +65,20 @@ std::size_t utf16Length(std::string_view text)
     return units;
 }
 
-// The faulty piece begins at a whole character, as the excerpt is cut: so the
-// pieces convert to UTF-16 one by one as they do joined, and the red range
-// falls on the piece's characters.
+// The column of an error counts bytes and can fall inside a character; the
+// conversion to UTF-16 reads the joined text from its start, so the red range
+// begins with that whole character, as the view shows it.
 ExcerptLayout layoutExcerpt(const ErrorExcerpt& excerpt)
 {
     ExcerptLayout layout;
     layout.text = excerpt.textBefore + excerpt.errorText + excerpt.textAfter;
     layout.utf16 = holdsMultiByteUtf8(layout.text.c_str());
+    const std::string_view text = layout.text;
     if (layout.utf16) {
-        layout.redStart = utf16Length(excerpt.textBefore);
-        layout.redEnd = layout.redStart + utf16Length(excerpt.errorText);
+        const std::size_t start = characterStart(text, excerpt.textBefore.size());
+        const std::size_t end = excerpt.textBefore.size() + excerpt.errorText.size();
+        layout.redStart = utf16Length(text.substr(0, start));
+        layout.redEnd = layout.redStart + utf16Length(text.substr(start, end - start));
     } else {
         layout.redStart = excerpt.textBefore.size();
         layout.redEnd = layout.redStart + excerpt.errorText.size();

@@ -224,8 +224,8 @@ TEST(Excerpt, HoldsTheLinesAsDeliveredAndThePieceAsARange)
         {"a piece over more than three lines ends at its third", "<a>\n<b\nc\nd\ne\n", 2, 1, "<a>\n<b\nc\nd",
          "<b\nc\nd", true},
         {"at the end of the input the piece is empty", "<a>\n<b>", 2, 4, "<a>\n<b>", "", false},
-        {"the piece begins with the whole character its place falls in", "<a>\xC3\xA4x</a>", 1, 5,
-         "<a>\xC3\xA4x</a>", "\xC3\xA4x", false},
+        {"a place inside a character: the piece begins at its byte", "<a>\xC3\xA4x</a>", 1, 5,
+         "<a>\xC3\xA4x</a>", "\xA4x", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -273,6 +273,8 @@ TEST(ReadableExcerpt, ShowsThePiecesForAReader)
         {"the end of the input", "<a>\n<b>", 2, 4, {"<a>\n<b>", endOfInputMark, ""}},
         {"a cut piece", "<b\nc\nd\ne\nf\n", 1, 1, {"", "<b\nc\nd\n...", ""}},
         {"an over-long form as U+FFFD", "<a>\xC0\x80</a>", 1, 4, {"<a>", "\xEF\xBF\xBD\xEF\xBF\xBD", "</a>"}},
+        {"a place inside a character: the piece begins with the whole character", "<a>\xC3\xA4x</a>", 1, 5,
+         {"<a>", "\xC3\xA4x", "</a>"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
