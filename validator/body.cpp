@@ -10,18 +10,16 @@ void lvxParser::parseBody()
 {
     if (tagIs("joker")) {
         sawElement("joker");
-        parseJoker();
-        expectTag("/joker");
-        nextTag();
+        parseJokerOrPassItOver();
     }
     expectTag("schein");
+    // A faulty ticket counts as well, for the limit and for the one ticket
+    // a file must hold.
     for (unsigned tickets = 0;; ++tickets) {
         // The 1001st ticket is refused as soon as its opening tag is read.
         if (tickets == maxTickets)
             failWithoutPlace(lvxMessages::limit, lvxCodes::tooManyTickets, lvxHints::tooManyTickets(), pieceStart);
-        tipsInTicket = checkTicket();
-        expectTag("/schein");
-        nextTag("schein");
+        checkTicketOrPassItOver();
         if (!tagIs("schein"))
             break;
     }

@@ -73,30 +73,43 @@ void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing openi
     const bool unclosed =
         closingExpected && (closingFound || opening == OpeningInsteadOfClosing::unclosedTag);
     Reason reason = explainTag(expected, unclosed);
-    failAt(unclosed ? lvxMessages::unclosedTag : lvxMessages::element, pieceStart, reason.code,
-           std::move(reason.hint));
+    Failure failure{unclosed ? lvxMessages::unclosedTag : lvxMessages::element, reason.code, std::move(reason.hint)};
+    failure.placed = true;
+    failure.offset = pieceStart;
+    failure.atCurrentTag = true;
+    throw failure;
 }
 
 // The encoding and the size are judged over the whole file, before anything
-// found in its content: the rest of the file is read for them first.
-lvxParser::Error lvxParser::resultOf(const Failure& failure)
+// found in its content: the rest of the file is read for them first, and a
+// broken byte there, or a file beyond the size limit, is the only answer.
+// Lines and columns of the errors kept are counted in one pass then.
+void lvxParser::resultsOf(bool stoppedEarly)
 {
+    TextPlaces places(checked, file.keepsCrLf());
     try {
         finishReading();
     } catch (const Failure& encodingOrSize) {
-        return errorOf(encodingOrSize);
+        errorList.assign(1, errorOf(encodingOrSize, places));
+        found = 1;
+        outcome = errorList.front();
+        wentToEnd = false;
+        return;
     }
-    return errorOf(failure);
+    errorList.clear();
+    for (const Failure& failure : failures)
+        errorList.push_back(errorOf(failure, places));
+    outcome = errorList.front();
+    wentToEnd = !stoppedEarly;
 }
 
 // Lines and columns are counted only now, over the checked bytes, and hints
 // that need more of the text are worked out now.
-lvxParser::Error lvxParser::errorOf(const Failure& found)
+lvxParser::Error lvxParser::errorOf(const Failure& kept, TextPlaces& places)
 {
-    Failure failure = found;
+    Failure failure = kept;
     if (failure.contentEnd)
         decideContentEnd(failure);
-    TextPlaces places(checked, file.keepsCrLf());
     TextPlaces::Place place{0, 0, 0};
     if (failure.placed || failure.hintNamesPlace)
         place = places.at(failure.offset);

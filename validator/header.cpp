@@ -3,6 +3,7 @@
 #include "lvx_parser.h"
 #include "messages.h"
 #include "content_end.h"
+#include "recovery.h"
 #include "scanner_inline.h"
 
 namespace {
@@ -76,9 +77,9 @@ void lvxParser::parseHeader()
     nextTag();
 
     if (tagIs("kundenNr"))
-        readNumberElement("/kundenNr", 999999);
+        readNumberElement("/kundenNr", 999999, ValueError::checkGoesOn);
     if (tagIs("spielID"))
-        readNumberElement("/spielID", 999999);
+        readNumberElement("/spielID", 999999, ValueError::checkGoesOn);
 
     requireTag("wsArt");
     sawElement("wsArt");
@@ -98,29 +99,28 @@ void lvxParser::parseHeader()
     if (tagIs("tnDauer")) {
         sawElement("tnDauer");
         readContent();
-        judgeContent("tnDauer", [&] { checkTnDauer(); });
-        nextTag();
-        requireTag("/tnDauer");
-        nextTag();
+        judgeValue("tnDauer", "/tnDauer", [&] { checkTnDauer(); });
     }
     if (tagIs("filter")) {
         sawElement("filter");
         readContent();
-        judgeContent("filter", [&] { checkFilter(); });
-        nextTag();
-        requireTag("/filter");
-        nextTag();
+        judgeValue("filter", "/filter", [&] { checkFilter(); });
     }
 }
 
 // An optional number element whose opening tag is current: its value, its
 // closing tag, and on to the next tag.
-void lvxParser::readNumberElement(std::string_view closingTag, std::uint32_t maxValue)
+void lvxParser::readNumberElement(std::string_view closingTag, std::uint32_t maxValue, ValueError onError)
 {
     const std::string_view element = closingTag.substr(1);
     sawElement(element);
     readContent();
-    judgeContent(element, [&] { checkNumber(maxValue, element); });
+    const auto check = [&] { checkNumber(maxValue, element); };
+    if (onError == ValueError::checkGoesOn) {
+        judgeValue(element, closingTag, check);
+        return;
+    }
+    judgeContent(element, check);
     nextTag();
     requireTag(closingTag);
     nextTag();

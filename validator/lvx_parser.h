@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "games.h"
 #include "tip_file_limits.h"
+#include "text_places.h"
 #include "text_reader.h"
 
 namespace lvxHints {
@@ -70,6 +72,13 @@ public:
     // removed by parse().
     std::string fileName;
 
+    // How many errors a check keeps: with 1, the default, it ends at its
+    // first error; with more, or 0 for all, it goes on after an error where
+    // nothing false can follow (after a faulty ticket, the joker block, a
+    // value of the header that no later check reads) and keeps the errors in
+    // file order, up to this many. It counts those past the cap too.
+    std::size_t maxErrors = 1;
+
     const std::string& parse();
     // The same check over bytes in memory, as if they were the file's bytes;
     // the name rules still apply to fileName.
@@ -87,7 +96,15 @@ public:
     // no longer shows; empty where parse() did not read it whole.
     std::string takeFileBytes();
 
+    // The first error, or the empty result of a correct file.
     const Error& result() const { return outcome; }
+    // The errors kept, in file order; the first is result().
+    const std::vector<Error>& errors() const { return errorList; }
+    // The errors found, those past maxErrors included.
+    std::size_t errorsFound() const { return found; }
+    // Whether the check went on to the end of the document: false where it
+    // stopped at an error that it could not go on after.
+    bool reachedEnd() const { return wentToEnd; }
     const std::string& errorMessage() const { return outcome.message; }
     std::uint32_t errorLine() const { return outcome.line; }
     std::uint32_t errorColumn() const { return outcome.column; }
@@ -134,9 +151,23 @@ private:
         std::uint64_t offset = 0;     // the place, in the delivered text
         std::uint32_t extraColumns = 0;
         std::optional<ContentEnd> contentEnd = std::nullopt;
+        bool atCurrentTag = false;  // the current tag is the faulty one, read whole
     };
-    Error resultOf(const Failure& failure);
-    Error errorOf(const Failure& failure);
+    // Thrown where the check cannot go on without saying something false,
+    // after the error that led there was kept.
+    struct CheckStops {};
+    void resultsOf(bool stoppedEarly);
+    Error errorOf(const Failure& failure, TextPlaces& places);
+
+    // Going on after an error (recovery.cpp)
+    bool collecting() const { return memoryInput && maxErrors != 1; }
+    static bool allBut(const Failure& failure);
+    void keep(const Failure& failure);
+    template <typename Check>
+    void judgeValue(std::string_view element, std::string_view closingTag, const Check& check);
+    std::optional<std::string_view> skipUntil(std::initializer_list<std::string_view> tags, bool currentTagFirst);
+    void checkTicketOrPassItOver();
+    void parseJokerOrPassItOver();
     static Error refusal(const char* text, const char* code, std::string hint);
 
     // What the file itself tells about a failure, read again (file_diagnosis.cpp)
@@ -224,7 +255,10 @@ private:
     void checkTnDauer() const;
     void checkFilter() const;
     lvxHints::MissingFilterCode whereCodeIsMissing(std::size_t start) const;
-    void readNumberElement(std::string_view closingTag, std::uint32_t maxValue);
+    // After a wrong value: the check goes on past the element when it is
+    // whole, or the block that holds it ends with that error.
+    enum class ValueError { checkGoesOn, endsTheBlock };
+    void readNumberElement(std::string_view closingTag, std::uint32_t maxValue, ValueError onError);
 
     // Joker block (joker.cpp)
     void parseJoker();
@@ -276,4 +310,8 @@ private:
     std::optional<std::string_view> memoryInput;  // set only while bytes in memory are checked
     std::string fileBytes;   // the file read whole, once parse() found it faulty
     std::string_view checked;
+    std::vector<Failure> failures;  // kept, up to maxErrors
+    std::size_t found = 0;
+    std::vector<Error> errorList;
+    bool wentToEnd = false;
 };

@@ -28,6 +28,7 @@ const std::string& lvxParser::parse()
     TextReader whole;
     if (!whole.open(fileName) || !whole.readAll(fileBytes, static_cast<std::uint64_t>(maxFileSize) + 1)) {
         outcome = openFailure();
+        errorList.assign(1, outcome);
         return outcome.message;
     }
     return checkBytes(fileBytes, false);
@@ -67,11 +68,20 @@ lvxParser::Run lvxParser::run(bool nameRulesApply)
         ended = checkDocument();
     // Closed on every way out, so that no file stays open beyond the check.
     file.close();
+    // An error found before the document is read is the only one.
+    if (outcome.failed() && errorList.empty()) {
+        errorList.assign(1, outcome);
+        found = 1;
+    }
     return ended;
 }
 
 void lvxParser::reset()
 {
+    failures.clear();
+    found = 0;
+    errorList.clear();
+    wentToEnd = false;
     pieceStart = 0;
     versionMajor = 0;
     tipsInTicket = 0;
@@ -153,17 +163,26 @@ bool lvxParser::checkFirstBytes()
 // byte on answers as judging from the byte after the mark.
 lvxParser::Run lvxParser::checkDocument()
 {
+    bool stoppedEarly = true;
     try {
         if (file.utf8Broken())
             failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
         parseHeader();
         parseBody();
+        stoppedEarly = false;
     } catch (const Failure& failure) {
         // A file read in blocks is read whole before the answer is worked out.
         if (!memoryInput)
             return Run::failedInDocument;
-        outcome = resultOf(failure);
-        return Run::failedInDocument;
+        keep(failure);
+        // Past the end of the document nothing is left that was not checked.
+        stoppedEarly = failure.code != lvxCodes::contentAfterRoot && failure.code != lvxCodes::fileEndsEarly;
+    } catch (const CheckStops&) {
     }
-    return Run::correct;
+    if (failures.empty()) {
+        wentToEnd = true;
+        return Run::correct;
+    }
+    resultsOf(stoppedEarly);
+    return Run::failedInDocument;
 }
