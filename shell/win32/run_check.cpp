@@ -10,7 +10,7 @@
 #include "show_result.h"
 #include "status_bar.h"
 #include "to_wide.h"
-#include "utf8_name.h"
+#include "wide_name.h"
 
 namespace {
 
