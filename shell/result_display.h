@@ -15,6 +15,11 @@ class ErrorExcerpt;
 inline constexpr char successMessage[] = "Datei korrekt. Tipps nun spielbar.";
 // Shown in the excerpt view while a check runs.
 inline constexpr char progressText[] = "prüfe...";
+// Shown above the name field; the web page shows it too, in its own HTML,
+// which a test holds to this text.
+inline constexpr char instructionText[] =
+    "Bitte überprüfen Sie eine fehlerhafte Datei erneut, bis die Meldung "
+    "\"Datei korrekt. Tipps nun spielbar\" erscheint.";
 
 // True when the NUL-terminated text is UTF-8 by bit pattern and holds at least
 // one multi-byte sequence. Over-long forms and surrogates pass; pure ASCII does not.
