@@ -18,8 +18,9 @@
 #
 #     bench/compare-floor.sh [RUNS]
 #
-# Measures the default build, as the quick start makes it, in build-bench
-# (BUILD_DIR to change it).
+# Measures the checker of the default build, as the quick start makes it,
+# with the benchmarks' programs beside it, in build-bench (BUILD_DIR to
+# change it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,8 +29,8 @@ build=${BUILD_DIR:-build-bench}
 
 tests/install-missing cmake=cmake g++=g++
 
-echo "== default build in $build"
-cmake -B "$build" -S . >/dev/null
+echo "== default build and the benchmarks' programs in $build"
+cmake -B "$build" -S . -DQUORVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvel quorvel_bench_files quorvel_alternate_runs \
     quorvel_read_floor quorvel_tag_floor quorvel_read_ahead_floor >/dev/null
 linking=static

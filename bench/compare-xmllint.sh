@@ -30,7 +30,7 @@ if [ ${#apt_packages[@]} -gt 0 ]; then
 fi
 
 echo "== static Release build in $build"
-cmake -B "$build" -S . -DCMAKE_BUILD_TYPE=Release -DQUORVEL_STATIC=ON >/dev/null
+cmake -B "$build" -S . -DCMAKE_BUILD_TYPE=Release -DQUORVEL_STATIC=ON -DQUORVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quorvel quorvel_bench_files quorvel_alternate_runs >/dev/null
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-compare-XXXXXX")

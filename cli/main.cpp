@@ -95,7 +95,7 @@ public:
             if (output.failed())
                 break;  // nothing more can be told
         }
-        if (options.format == Format::text && style.withName)
+        if (options.format->countsFiles && style.withName)
             std::fputs(summaryLine(tally).c_str(), stderr);
         if (!output.finish())
             status = trouble;
@@ -136,13 +136,7 @@ private:
             if (options.quiet)
                 return true;
         }
-        switch (options.format) {
-        case Format::text: return output.write(textReport(checked, style));
-        case Format::gnu: return output.write(gnuReport(checked));
-        case Format::json: return output.write(jsonReport(checked));
-        case Format::github: return output.write(githubReport(checked));
-        }
-        return true;
+        return output.write(options.format->report(checked, style));
     }
 
     const Options& options;
@@ -152,7 +146,7 @@ private:
     int status = allCorrect;
 };
 
-int printOnly(const char* text)
+int printOnly(const std::string& text)
 {
     Output output;
     output.write(text);
@@ -169,7 +163,7 @@ int main(int argc, char** argv)
         return trouble;
     }
     if (options.help)
-        return printOnly(usageText);
+        return printOnly(usageText());
     if (options.version)
         return printOnly(versionText);
     return Run(options).checkAll();

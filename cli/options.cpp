@@ -2,23 +2,26 @@
 
 #include <cstring>
 
-const char usageText[] =
-    "Aufruf: quorvel [OPTIONEN] DATEI...\n"
-    "Prüft Tippdateien (.lvx) gegen die XML-Schnittstellenbeschreibung.\n"
-    "DATEI - liest die Standardeingabe.\n"
-    "\n"
-    "  -q, --quiet           für korrekte Dateien nichts ausgeben\n"
-    "  -r, --recursive       in jedem genannten Ordner alle *.lvx darunter prüfen\n"
-    "      --format=FORMAT   Ausgabe als text (Standard), gnu, json oder github\n"
-    "      --json            wie --format=json\n"
-    "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
-    "                        WANN), always oder never\n"
-    "  -h, --help            diese Hilfe zeigen\n"
-    "  -V, --version         die Version zeigen\n"
-    "      --                alles Weitere sind Dateinamen\n"
-    "\n"
-    "Rückgabewert: 0 alle Dateien korrekt, 1 eine Datei fehlerhaft,\n"
-    "2 falscher Aufruf, Datei nicht lesbar oder Ausgabe nicht schreibbar.\n";
+std::string usageText()
+{
+    const std::string formats = outputFormatList(true);
+    return "Aufruf: quorvel [OPTIONEN] DATEI...\n"
+           "Prüft Tippdateien (.lvx) gegen die XML-Schnittstellenbeschreibung.\n"
+           "DATEI - liest die Standardeingabe.\n"
+           "\n"
+           "  -q, --quiet           für korrekte Dateien nichts ausgeben\n"
+           "  -r, --recursive       in jedem genannten Ordner alle *.lvx darunter prüfen\n"
+           "      --format=FORMAT   Ausgabe als " + formats + "\n"
+           "      --json            wie --format=json\n"
+           "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
+           "                        WANN), always oder never\n"
+           "  -h, --help            diese Hilfe zeigen\n"
+           "  -V, --version         die Version zeigen\n"
+           "      --                alles Weitere sind Dateinamen\n"
+           "\n"
+           "Rückgabewert: 0 alle Dateien korrekt, 1 eine Datei fehlerhaft,\n"
+           "2 falscher Aufruf, Datei nicht lesbar oder Ausgabe nicht schreibbar.\n";
+}
 
 const char usageHint[] =
     "Aufruf: quorvel [OPTIONEN] DATEI...\n"
@@ -34,21 +37,6 @@ bool readColor(const std::string& value, ColorMode& mode)
         mode = ColorMode::always;
     else if (value == "never")
         mode = ColorMode::never;
-    else
-        return false;
-    return true;
-}
-
-bool readFormat(const std::string& value, Format& format)
-{
-    if (value == "text")
-        format = Format::text;
-    else if (value == "gnu")
-        format = Format::gnu;
-    else if (value == "json")
-        format = Format::json;
-    else if (value == "github")
-        format = Format::github;
     else
         return false;
     return true;
@@ -95,16 +83,18 @@ private:
             std::string format = value;
             if (!hasValue) {
                 if (next >= argc)
-                    return fail("--format braucht einen Wert (text, gnu, json oder github)");
+                    return fail("--format braucht einen Wert (" + outputFormatList(false) + ")");
                 format = argv[next++];
             }
-            if (!readFormat(format, options.format))
-                fail("ungültiges Format: '" + format + "' (text, gnu, json oder github)");
+            const OutputFormat* found = findOutputFormat(format);
+            if (found == nullptr)
+                return fail("ungültiges Format: '" + format + "' (" + outputFormatList(false) + ")");
+            options.format = found;
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
                                 name == "--help" || name == "--version")) {
             fail("die Option " + name + " nimmt keinen Wert");
         } else if (name == "--json") {
-            options.format = Format::json;
+            options.format = findOutputFormat("json");
         } else if (name == "--quiet") {
             options.quiet = true;
         } else if (name == "--recursive") {

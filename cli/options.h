@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "output_formats.h"
+
 enum class ColorMode { automatic, always, never };
 
-// How the results are written: for a person (text), for editors and compilers'
-// tools (gnu), for programs (json), for workflow annotations (github).
-enum class Format { text, gnu, json, github };
-
 struct Options {
-    Format format = Format::text;
+    // How the results are written: a row of the table of output formats.
+    const OutputFormat* format = &outputFormats().front();
     ColorMode color = ColorMode::automatic;
     bool quiet = false;      // nothing for correct files
     bool recursive = false;  // a named folder stands for every *.lvx below it
@@ -25,6 +24,7 @@ struct Options {
 // short options bundled (-qr), "--" ends the options, "-" alone is a name.
 Options parseOptions(int argc, char** argv);
 
-extern const char usageText[];
+// The whole usage, for --help.
+std::string usageText();
 // The short form of the usage, after a usage error.
 extern const char usageHint[];

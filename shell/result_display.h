@@ -9,8 +9,14 @@
 
 class ErrorExcerpt;
 
-// What the window's result display shows, apart from the controls that show
-// it: the texts and ranges the Windows program hands to its controls.
+// What the result display shows, apart from the controls that show it: the
+// Windows program hands these texts and ranges to its controls.
+
+// Shown above the name field; the web page shows it too, in its own HTML,
+// which a test holds to this text.
+inline constexpr char instructionText[] =
+    "Bitte überprüfen Sie eine fehlerhafte Datei erneut, bis die Meldung "
+    "\"Datei korrekt. Tipps nun spielbar\" erscheint.";
 
 // True when the NUL-terminated text is UTF-8 by bit pattern and holds at least
 // one multi-byte sequence. Over-long forms and surrogates pass; pure ASCII does not.

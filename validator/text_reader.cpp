@@ -7,6 +7,7 @@
 #include "byte_words.h"
 #include "fast_paths.h"
 #include "utf8.h"
+#include "wide_name.h"
 
 #ifndef _WIN32
 #include <filesystem>
@@ -26,35 +27,6 @@ bool isRegularFile(const std::string& name)
     return std::filesystem::is_regular_file(std::filesystem::path(name), error);
 #endif
 }
-
-#ifdef _WIN32
-// The UTF-16 form of a name given in UTF-8, by bit pattern: a surrogate
-// without its partner, which a Windows name may hold, arrives in its
-// three-byte pattern and becomes that unit again. Bytes of no pattern become
-// U+FFFD, which names no file.
-std::wstring wideName(const std::string& name)
-{
-    std::wstring wide;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(name[k]); };
-    for (std::size_t i = 0; i < name.size();) {
-        const int following = utf8::followingBytes(byte(i));
-        bool whole = following >= 0 && i + static_cast<std::size_t>(following) < name.size();
-        char32_t c = following > 0 ? byte(i) & (0x3F >> following) : byte(i);
-        for (int k = 1; whole && k <= following; ++k) {
-            whole = utf8::isContinuation(byte(i + k));
-            c = (c << 6) | (byte(i + k) & 0x3F);
-        }
-        if (!whole || c > 0x10FFFF) {
-            wide += L'\uFFFD';
-            ++i;
-            continue;
-        }
-        i += 1 + static_cast<std::size_t>(following);
-        utf8::appendUtf16(wide, c);
-    }
-    return wide;
-}
-#endif
 
 }  // namespace
 

@@ -3,9 +3,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "excerpt_view.h"
 #include "program_state.h"
-#include "status_bar.h"
+#include "show_result.h"
 
 namespace {
 
@@ -33,11 +32,7 @@ void chooseFile()
     if (!askForFile())
         return;
     SetWindowTextW(program.nameField, program.chosenFile);
-    resetExcerptColour();
-    SetWindowTextW(program.excerptView, L"");
-    UpdateWindow(program.excerptView);
-    SetWindowTextW(program.gutter, L"");
-    UpdateWindow(program.gutter);
-    SetWindowTextW(program.messageField, L"");
-    showHint("");
+    // The last result belongs to another file: it goes, and no check follows.
+    clearResultViews();
+    paintResultViews();
 }

@@ -5,13 +5,11 @@
 #include "excerpt_view.h"
 #include "program_state.h"
 #include "resource.h"
+#include "result_display.h"
 #include "status_bar.h"
+#include "to_wide.h"
 
 namespace {
-
-constexpr wchar_t instructionText[] =
-    L"Bitte überprüfen Sie eine fehlerhafte Datei erneut, bis die Meldung "
-    L"\"Datei korrekt. Tipps nun spielbar\" erscheint.";
 
 constexpr DWORD textFieldStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
@@ -58,7 +56,7 @@ void createControls(HWND mainWindow)
 
 void showInstruction()
 {
-    SetWindowTextW(program.instructionField, instructionText);
+    SetWindowTextW(program.instructionField, toWide(instructionText));
 }
 
 void layoutControls(int width, int height)

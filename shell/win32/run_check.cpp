@@ -2,27 +2,18 @@
 
 #include <windows.h>
 
-#include "excerpt_view.h"
 #include "file_name.h"
 #include "lvx_parser.h"
 #include "program_state.h"
 #include "result_display.h"
 #include "show_result.h"
-#include "status_bar.h"
-#include "to_wide.h"
-#include "utf8_name.h"
+#include "wide_name.h"
 
 namespace {
 
 void setCursor(const wchar_t* cursor)
 {
     SetCursor(LoadCursorW(nullptr, cursor));
-}
-
-void clearAndRepaint(HWND control, const wchar_t* text)
-{
-    SetWindowTextW(control, text);
-    UpdateWindow(control);
 }
 
 }  // namespace
@@ -44,21 +35,16 @@ void runCheck()
 {
     lvxParser parser;
     setCursor(IDC_WAIT);
-    // No message is processed until the check ends, so the cleared views and
-    // the progress text are painted here, before the validator runs.
-    resetExcerptColour();
-    clearAndRepaint(program.excerptView, toWide(progressText));
-    clearAndRepaint(program.gutter, L"");
-    SetWindowTextW(program.messageField, L"");
-    showHint("");
+    clearResultViews(progressText);
     // Read as UTF-16 and handed on as UTF-8, so that a name of any script
     // reaches its file, not only one of the ANSI code page.
     const std::wstring typed = readNameField();
     // The name as the check takes it: a path from the Explorer comes quoted.
     const std::wstring title = L"Quorvel - " + baseName(lvxFileName::withoutEnclosingQuotes(typed));
     SetWindowTextW(program.mainWindow, title.c_str());
-    UpdateWindow(program.messageField);
-    UpdateWindow(program.statusBar);
+    // No message is processed until the check ends, so the cleared views and
+    // the progress text are painted here, before the validator runs.
+    paintResultViews();
 
     const std::string name = utf8Name(typed);
     parser.fileName = name;

@@ -26,10 +26,27 @@ void showExcerptText(const ExcerptLayout& layout)
 
 }  // namespace
 
+void clearResultViews(const std::string& excerptText)
+{
+    // The colour first: the text set after it takes the automatic colour.
+    resetExcerptColour();
+    SetWindowTextW(program.excerptView, toWide(excerptText));
+    SetWindowTextW(program.gutter, L"");
+    SetWindowTextW(program.messageField, L"");
+    showHint("");
+}
+
+void paintResultViews()
+{
+    const HWND views[] = {program.excerptView, program.gutter, program.messageField, program.statusBar};
+    for (HWND view : views)
+        UpdateWindow(view);
+}
+
 void showResult(const lvxParser& parser)
 {
     const lvxParser::Error& result = parser.result();
-    SetWindowTextW(program.excerptView, L"");
+    clearResultViews();
     showHint(result.hint);
     if (!result.failed()) {
         SetWindowTextW(program.messageField, toWide(successMessage));

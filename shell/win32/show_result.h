@@ -5,10 +5,22 @@
 
 #include "lvx_parser.h"
 
-// Shows the validator's result: the success message, or the error message
-// with its hint in the status bar and, for an error with a place, the
-// excerpt with the faulty piece in red and its line numbers, cut from the
-// bytes the validator checked. Expects the views cleared by runCheck.
+// Empties every view that shows a result: the message field, the excerpt
+// view (its text, and its red back to the automatic colour, so that no red
+// carries over into the next text), the gutter and the hint in the status
+// bar. The excerpt view is left holding excerptText (UTF-8): "prüfe..." while
+// a check runs, else nothing.
+void clearResultViews(const std::string& excerptText = "");
+
+// Paints the result views at once. A check runs on the window's thread and
+// processes no message until it ends, so without this the cleared views and
+// "prüfe..." would not be seen before the result.
+void paintResultViews();
+
+// Shows the validator's result in views it clears first: the success
+// message, or the error message with its hint in the status bar and, for an
+// error with a place, the excerpt with the faulty piece in red and its line
+// numbers, cut from the bytes the validator checked.
 void showResult(const lvxParser& parser);
 
 // The gutter shows the numbers from startLine while below endLine.

@@ -3,10 +3,10 @@
 //
 //     node tests/web/bench-chromium.mjs [ROUNDS]
 //
-// Needs the native build with its benchmark (build/bench/quorvel_bench, with
-// Debian's libbenchmark-dev) and the web build (build-web); QUORVEL_NATIVE_BUILD
-// and QUORVEL_WEB_BUILD name other folders. Prints the medians in ms and
-// their ratio to the native time.
+// Needs the native build with its benchmark (build/bench/quorvel_bench, from
+// -DQUORVEL_BENCHMARKS=ON with Debian's libbenchmark-dev) and the web build
+// (build-web); QUORVEL_NATIVE_BUILD and QUORVEL_WEB_BUILD name other
+// folders. Prints the medians in ms and their ratio to the native time.
 //
 // Native: quorvel_bench's parseMemory of the file (b), the validator over the
 // bytes in memory. Chromium and Node: the module's check(bytes), which also

@@ -22,8 +22,8 @@ if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/we
     (cd tests/web && npm ci --no-audit --no-fund)
 fi
 
-echo "== native checker in $native"
-cmake -B "$native" -S . >/dev/null
+echo "== native checker and the benchmarks' file writer in $native"
+cmake -B "$native" -S . -DQUORVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$native" -j "$(nproc)" --target quorvel quorvel_bench_files
 
 echo "== WebAssembly module and page in $web"

@@ -9,7 +9,7 @@
 #include "fixture_files.h"
 #include "program_state.h"
 #include "resource.h"
-#include "utf8_name.h"
+#include "wide_name.h"
 #include "window_driver.h"
 
 namespace {

@@ -50,7 +50,7 @@ install_missing() {
 }
 
 build_programs() {
-  cmake -S "$root" -B "$build" --toolchain "$root/cmake/mingw-w64.cmake" >/dev/null
+  cmake -S "$root" -B "$build" --toolchain "$root/cmake/mingw-w64.cmake" -DQUORVEL_TESTS=ON >/dev/null
   cmake --build "$build" --target Quorvel QuorvelWindowTests -j "$(nproc)"
 }
 

@@ -1,0 +1,37 @@
+#include "output_formats.h"
+
+const std::vector<OutputFormat>& outputFormats()
+{
+    // For a person; for editors and compilers' tools; for programs; for
+    // workflow annotations. Only the text format takes the style: the others
+    // are the same on any terminal or none.
+    static const std::vector<OutputFormat> formats = {
+        {"text", textReport, true},
+        {"gnu", [](const CheckedFile& checked, const TextStyle&) { return gnuReport(checked); }, false},
+        {"json", [](const CheckedFile& checked, const TextStyle&) { return jsonReport(checked); }, false},
+        {"github", [](const CheckedFile& checked, const TextStyle&) { return githubReport(checked); }, false},
+    };
+    return formats;
+}
+
+const OutputFormat* findOutputFormat(const std::string& name)
+{
+    for (const OutputFormat& format : outputFormats())
+        if (name == format.name)
+            return &format;
+    return nullptr;
+}
+
+std::string outputFormatList(bool markDefault)
+{
+    const std::vector<OutputFormat>& formats = outputFormats();
+    std::string list;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            list += i + 1 < formats.size() ? ", " : " oder ";
+        list += formats[i].name;
+        if (i == 0 && markDefault)
+            list += " (Standard)";
+    }
+    return list;
+}

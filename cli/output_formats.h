@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+// The output formats in one table. The option --format and the usage text
+// read it; the bash completion, the man page, the install check and the
+// README name the same formats, which a test holds to this table. A new
+// format is one row here and its printer in report.h.
+struct OutputFormat {
+    const char* name;  // the value of --format
+    // The result of one input in this format; empty where the format has
+    // nothing to say about it.
+    std::string (*report)(const CheckedFile& checked, const TextStyle& style);
+    // A run of several files ends with their count on standard error: for a
+    // person reading along, not for a program reading the output.
+    bool countsFiles;
+};
+
+// Every output format, the default first.
+const std::vector<OutputFormat>& outputFormats();
+
+// The format of that name, or nullptr.
+const OutputFormat* findOutputFormat(const std::string& name);
+
+// The names as a German list, "text, gnu, json oder github"; with markDefault
+// the first is followed by " (Standard)".
+std::string outputFormatList(bool markDefault);
