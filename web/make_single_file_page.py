@@ -13,6 +13,7 @@ their SHA-256, and nothing is loaded at all.
 """
 
 import base64
+import gzip
 import hashlib
 import os
 import re
@@ -27,6 +28,14 @@ def read_text(site, name):
 def read_base64(site, name):
     with open(os.path.join(site, name), "rb") as f:
         return base64.b64encode(f.read()).decode("ascii")
+
+
+# The WebAssembly shrinks to a third in gzip, which the browser's own
+# DecompressionStream undoes; mtime 0 keeps the page the same from build to
+# build.
+def read_gzip_base64(site, name):
+    with open(os.path.join(site, name), "rb") as f:
+        return base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
 
 
 def fail(text):
@@ -57,10 +66,10 @@ def check_inline(kind, text, forbidden):
 def page_script(site, start):
     with open(start, encoding="utf-8") as f:
         start_text = f.read()
-    placeholder = "@QUORVEL_WASM_BASE64@"
+    placeholder = "@QUORVEL_WASM_GZIP_BASE64@"
     if start_text.count(placeholder) != 1:
         fail(f"{placeholder} must stand once in {start}")
-    start_text = start_text.replace(placeholder, read_base64(site, "quorvel.wasm"))
+    start_text = start_text.replace(placeholder, read_gzip_base64(site, "quorvel.wasm"))
     script = "\n".join([read_text(site, "quorvel.mjs"), read_text(site, "page.js"), start_text])
     check_inline("script", script, ["</script", "<!--", "<script"])
     return script

@@ -2,8 +2,8 @@
 // from disk. A page opened as a file may load nothing beside it, not even a
 // module, so the build writes the module (quorvel.mjs), the page (page.js)
 // and this start into one script of the page, and the bytes of quorvel.wasm
-// into the text below, as base64.
-const wasmBase64 = '@QUORVEL_WASM_BASE64@';
+// into the text below, gzipped and as base64.
+const wasmGzipBase64 = '@QUORVEL_WASM_GZIP_BASE64@';
 
 function decodeBase64(text) {
     const characters = atob(text);
@@ -15,4 +15,9 @@ function decodeBase64(text) {
 
 // Async, so that bytes that cannot be decoded are said like a module that
 // cannot be loaded.
-startPage((async () => loadQuorvel({ wasmBinary: decodeBase64(wasmBase64) }))());
+async function gunzip(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+startPage((async () => loadQuorvel({ wasmBinary: await gunzip(decodeBase64(wasmGzipBase64)) }))());
