@@ -1,6 +1,7 @@
 // The whole check over bytes in memory: any input is answered with one of the
 // validator's own messages, at a place that the input has, and the same
-// answer every time, with the fast paths on and off.
+// answer every time, with the fast paths on and off; the check that goes on
+// after an error begins with that answer and keeps its errors in order.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             problem = "a check on a fresh object differs";
         else
             problem = lvxfuzz::fastPathProblems(raw, "");
+        if (problem.empty())
+            problem = lvxfuzz::errorListProblems(raw, "");
     }
     if (!problem.empty()) {
         std::fprintf(stderr, "property broken: %s\nresult: %s\n", problem.c_str(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "error_codes.h"
@@ -467,6 +468,110 @@ std::string fastPathProblems(const std::string& raw, const std::string& path)
     return "";
 }
 
+namespace {
+
+struct ErrorList {
+    std::vector<Outcome> errors;
+    std::size_t found = 0;
+    bool reachedEnd = false;
+};
+
+ErrorList listWithFastPaths(bool on, const std::string& raw, const std::string& path)
+{
+    const FastPathsSetTo setting(on);
+    lvxParser parser;
+    parser.maxErrors = 0;
+    parser.fileName = path.empty() ? validName : path;
+    if (path.empty())
+        parser.parseMemory(raw.data(), raw.size());
+    else
+        parser.parse();
+    return {parser.errors(), parser.errorsFound(), parser.reachedEnd()};
+}
+
+std::string listDifference(const ErrorList& a, const ErrorList& b)
+{
+    if (a.errors.size() != b.errors.size() || a.found != b.found)
+        return std::to_string(b.errors.size()) + " errors instead of " + std::to_string(a.errors.size());
+    for (std::size_t i = 0; i < a.errors.size(); ++i)
+        if (!sameOutcome(a.errors[i], b.errors[i]))
+            return "error " + std::to_string(i + 1) + " " + describe(b.errors[i]) + " instead of " +
+                   describe(a.errors[i]);
+    if (a.reachedEnd != b.reachedEnd)
+        return "reachedEnd differs";
+    return "";
+}
+
+// A tag that ends a ticket, begins one, or ends the body, beginning from
+// from up to to: an error at a <schein> ends the ticket before it, and the
+// next ticket begins there.
+bool ticketBoundaryWithin(const std::string& raw, std::uint64_t from, std::uint64_t to)
+{
+    for (const std::string_view tag : {"<schein", "</schein", "</qarn"}) {
+        const std::size_t at = raw.find(tag.data(), static_cast<std::size_t>(from), tag.size());
+        if (at != std::string::npos && at <= to)
+            return true;
+    }
+    return false;
+}
+
+std::string orderProblems(const std::string& raw, const std::vector<Outcome>& errors)
+{
+    const std::size_t firstTicket = raw.find("<schein");
+    const Outcome* before = nullptr;
+    for (const Outcome& error : errors) {
+        if (!error.hasPlace())
+            continue;
+        if (before != nullptr) {
+            if (error.offset <= before->offset)
+                return describe(error) + " does not lie after " + describe(*before);
+            if (firstTicket != std::string::npos && before->offset >= firstTicket &&
+                !ticketBoundaryWithin(raw, before->offset, error.offset))
+                return describe(error) + " lies in the same ticket as " + describe(*before);
+        }
+        before = &error;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string errorListProblems(const std::string& raw, const std::string& path)
+{
+    const ErrorList list = listWithFastPaths(true, raw, "");
+    const Outcome single = checkMemory(raw);
+    if (single.failed() != !list.errors.empty())
+        return "the list holds " + std::to_string(list.errors.size()) + " errors for the single answer " +
+               describe(single);
+    if (list.errors.empty())
+        return list.reachedEnd ? "" : "a correct file whose check did not reach its end";
+    if (!sameOutcome(list.errors.front(), single))
+        return "the list begins with " + describe(list.errors.front()) + ", the single answer is " +
+               describe(single);
+    if (list.found != list.errors.size())
+        return "without a cap " + std::to_string(list.found) + " found but " +
+               std::to_string(list.errors.size()) + " kept";
+    for (const Outcome& error : list.errors) {
+        const std::string problems = outcomeProblems(raw, error);
+        if (!problems.empty())
+            return "in the list " + describe(error) + ": " + problems;
+    }
+    std::string problems = orderProblems(raw, list.errors);
+    if (!problems.empty())
+        return problems;
+    problems = listDifference(list, listWithFastPaths(false, raw, ""));
+    if (!problems.empty())
+        return "with the fast paths off the list has " + problems;
+    if (path.empty())
+        return "";
+    for (const bool on : {true, false}) {
+        problems = listDifference(list, listWithFastPaths(on, raw, path));
+        if (!problems.empty())
+            return std::string("from the file, fast paths ") + (on ? "on" : "off") + ", the list has " + problems;
+    }
+    return "";
+}
+
 std::string allProblems(const std::string& raw, const std::string& path)
 {
     lvxParser parser;
@@ -507,7 +612,7 @@ std::string allProblems(const std::string& raw, const std::string& path)
     problems = fastPathProblems(raw, path);
     if (!problems.empty())
         return "from the file: " + problems;
-    return "";
+    return errorListProblems(raw, path);
 }
 
 }  // namespace lvxfuzz

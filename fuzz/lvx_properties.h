@@ -50,6 +50,14 @@ Place placeFromInput(const std::string& raw);
 // file at path, or from memory when path is empty.
 std::string fastPathProblems(const std::string& raw, const std::string& path);
 
+// The check that goes on after an error, with no cap, from memory and from the
+// file at path (when path is not empty), fast paths on and off: the same list
+// each way; its first error is the single answer; each error is a result of
+// the check's kind; the places come in file order; and between two errors of
+// the body stands the tag that ends a ticket or begins the next, so that no
+// ticket has two.
+std::string errorListProblems(const std::string& raw, const std::string& path);
+
 // Everything at once, over raw written to path: the memory check and its
 // properties, a second check, the file check agreeing with it, and the
 // excerpt at the reported place and at one more place derived

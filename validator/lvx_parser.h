@@ -165,6 +165,8 @@ private:
     void keep(const Failure& failure);
     template <typename Check>
     void judgeValue(std::string_view element, std::string_view closingTag, const Check& check);
+    bool isBrokenComment() const;
+    void passCommentRest();
     std::optional<std::string_view> skipUntil(std::initializer_list<std::string_view> tags, bool currentTagFirst);
     void checkTicketOrPassItOver();
     void parseJokerOrPassItOver();

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <string_view>
+
 #include "error_codes.h"
 #include "lvx_parser.h"
 #include "scanner_inline.h"
@@ -22,9 +25,32 @@ void lvxParser::keep(const Failure& failure)
     ++found;
 }
 
+// Whether the current tag begins a comment but is none: its first '>' has no
+// "--" before it.
+bool lvxParser::isBrokenComment() const
+{
+    return tagName.substr(0, 3) == "!--" && !isComment();
+}
+
+// A broken comment ends at its first '>' like any tag. Where "-->" follows
+// on the same line, the writer most likely meant the comment to end there,
+// and the search resumes after it, so that a tag written inside the comment
+// is not taken for one. Only the reader's current window is looked at.
+void lvxParser::passCommentRest()
+{
+    const char* const from = file.next();
+    const char* end = file.limit();
+    if (const void* lineEnd = std::memchr(from, '\n', static_cast<std::size_t>(end - from)))
+        end = static_cast<const char*>(lineEnd);
+    const std::string_view rest(from, static_cast<std::size_t>(end - from));
+    const std::size_t close = rest.find("-->");
+    if (close != std::string_view::npos)
+        file.advance(from + close + 3);
+}
+
 // Reads on to the next tag that is one of tags, the current tag first when it
-// is the faulty one and was read whole; comments and every other tag are
-// passed over. The tag found is current then. Nothing at the end of the input.
+// is the faulty one and was read whole; comments, broken ones too, and every
+// other tag are passed over. The tag found is current then. Nothing at the end of the input.
 std::optional<std::string_view> lvxParser::skipUntil(std::initializer_list<std::string_view> tags,
                                                      bool currentTagFirst)
 {
@@ -34,9 +60,12 @@ std::optional<std::string_view> lvxParser::skipUntil(std::initializer_list<std::
                 return tag;
         return std::nullopt;
     };
-    if (currentTagFirst)
+    if (currentTagFirst) {
         if (const auto tag = isOneOf())
             return tag;
+        if (isBrokenComment())
+            passCommentRest();
+    }
     for (;;) {
         // On to the next '<', over whatever stands before it.
         for (;;) {
@@ -59,6 +88,8 @@ std::optional<std::string_view> lvxParser::skipUntil(std::initializer_list<std::
         }
         if (const auto tag = isOneOf())
             return tag;
+        if (isBrokenComment())
+            passCommentRest();
     }
 }
 

@@ -174,6 +174,12 @@ lvxParser::Run lvxParser::checkDocument()
         // A file read in blocks is read whole before the answer is worked out.
         if (!memoryInput)
             return Run::failedInDocument;
+        // A broken byte, or a file past the size limit, found on the way is
+        // the only answer, as it is where the rest is read after an error.
+        if (allBut(failure)) {
+            failures.clear();
+            found = 0;
+        }
         keep(failure);
         // Past the end of the document nothing is left that was not checked.
         stoppedEarly = failure.code != lvxCodes::contentAfterRoot && failure.code != lvxCodes::fileEndsEarly;

@@ -14,6 +14,10 @@ TextPlaces::TextPlaces(std::string_view bytes, bool keptPairs) : text(inputOf(by
 
 TextPlaces::Place TextPlaces::at(std::uint64_t target)
 {
+    // Asked for an earlier place after all: the walk starts again, which
+    // costs time but never a wrong place.
+    if (target < offset)
+        *this = TextPlaces(text, crLfKept);
     if (crLfKept) {
         // Text offsets are stored offsets: the LFs between are counted in one
         // go, and the last of them starts the line.

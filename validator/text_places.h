@@ -24,8 +24,8 @@ public:
 
     TextPlaces(std::string_view stored, bool crLfKept);
 
-    // The place of a text offset at or after the one asked for before; past
-    // the end of the input, the end.
+    // The place of a text offset; past the end of the input, the end. One
+    // at or after the one asked for before goes on from there.
     Place at(std::uint64_t offset);
 
     // The stored offset that lies columns bytes of the text after a stored
