@@ -6,27 +6,23 @@
 
 bool CheckedFile::unreadable() const
 {
-    return lvxCodes::meansUnreadable(result.code);
+    return lvxCodes::meansUnreadable(result().code);
 }
 
-Excerpt CheckedFile::excerpt() const
-{
-    return cutExcerpt(bytes, {result.offset, result.line});
-}
-
-CheckedFile checkFile(const std::string& name)
+CheckedFile checkFile(const std::string& name, std::size_t maxErrors)
 {
     CheckedFile checked;
     checked.label = name;
     lvxParser parser;
     parser.fileName = name;
+    parser.maxErrors = maxErrors;
     parser.parse();
-    checked.result = parser.result();
+    checked.findings = Findings::of(parser);
     checked.bytes = parser.takeFileBytes();
     return checked;
 }
 
-CheckedFile checkStandardInput()
+CheckedFile checkStandardInput(std::size_t maxErrors)
 {
     CheckedFile checked;
     checked.label = standardInputLabel;
@@ -47,12 +43,13 @@ CheckedFile checkStandardInput()
     checked.bytes.resize(got);
     if (failed) {
         // A folder as standard input, say: nothing that could be read.
-        checked.result = lvxParser::unreadableFile();
+        checked.findings = Findings::only(lvxParser::unreadableFile());
         checked.bytes.clear();
         return checked;
     }
     lvxParser parser;
+    parser.maxErrors = maxErrors;
     parser.parseBytes(checked.bytes.data(), checked.bytes.size());
-    checked.result = parser.result();
+    checked.findings = Findings::of(parser);
     return checked;
 }

@@ -34,25 +34,34 @@ std::string escapedProperty(const std::string& text)
 
 }  // namespace
 
-std::string githubReport(const CheckedFile& checked)
+namespace {
+
+std::string annotation(const CheckedFile& checked, const lvxParser::Error& error)
 {
-    const lvxParser::Error& result = checked.result;
-    if (!result.failed())
-        return std::string();
     // Standard input is no file of the repository: its annotation names none.
     std::string properties;
     if (!checked.standardInput)
         properties = "file=" + escapedProperty(checked.label);
-    if (result.hasPlace()) {
+    if (error.hasPlace()) {
         properties += properties.empty() ? "" : ",";
-        properties += "line=" + std::to_string(result.line) + ",col=" + std::to_string(result.column);
+        properties += "line=" + std::to_string(error.line) + ",col=" + std::to_string(error.column);
     }
-    if (!result.code.empty()) {
+    if (!error.code.empty()) {
         properties += properties.empty() ? "" : ",";
-        properties += "title=" + escapedProperty(result.code);
+        properties += "title=" + escapedProperty(error.code);
     }
-    std::string message = result.message;
-    if (!result.hint.empty())
-        message += "\nHinweis: " + result.hint;
+    std::string message = error.message;
+    if (!error.hint.empty())
+        message += "\nHinweis: " + error.hint;
     return "::error" + (properties.empty() ? std::string() : " " + properties) + "::" + escapedData(message) + '\n';
+}
+
+}  // namespace
+
+std::string githubReport(const CheckedFile& checked)
+{
+    std::string out;
+    for (const lvxParser::Error& error : checked.findings.errors)
+        out += annotation(checked, error);
+    return out;
 }

@@ -4,12 +4,11 @@
 namespace {
 
 // "FILE:LINE:COLUMN: " or "FILE: ", the locus that error parsers look for.
-std::string locus(const CheckedFile& checked)
+std::string locus(const CheckedFile& checked, const lvxParser::Error& error)
 {
-    const lvxParser::Error& result = checked.result;
     std::string out = checked.label;
-    if (result.hasPlace())
-        out += ':' + std::to_string(result.line) + ':' + std::to_string(result.column);
+    if (error.hasPlace())
+        out += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
     return out + ": ";
 }
 
@@ -17,11 +16,11 @@ std::string locus(const CheckedFile& checked)
 
 std::string gnuReport(const CheckedFile& checked)
 {
-    const lvxParser::Error& result = checked.result;
-    if (!result.failed())
-        return std::string();
-    std::string out = locus(checked) + "error: " + result.message + '\n';
-    if (!result.hint.empty())
-        out += locus(checked) + "note: " + result.hint + '\n';
+    std::string out;
+    for (const lvxParser::Error& error : checked.findings.errors) {
+        out += locus(checked, error) + "error: " + error.message + '\n';
+        if (!error.hint.empty())
+            out += locus(checked, error) + "note: " + error.hint + '\n';
+    }
     return out;
 }

@@ -4,5 +4,5 @@
 
 std::string jsonReport(const CheckedFile& checked)
 {
-    return jsonResult(checked.label, checked.result, checked.bytes) + "\n";
+    return jsonResult(checked.label, checked.findings, checked.bytes) + "\n";
 }

@@ -87,11 +87,11 @@ public:
     {
         for (const std::string& name : options.inputs) {
             if (name == "-")
-                report(checkStandardInput());
+                report(checkStandardInput(options.maxErrors));
             else if (isFolder(name))
                 checkFolder(name);
             else
-                report(checkFile(name));
+                report(checkFile(name, options.maxErrors));
             if (output.failed())
                 break;  // nothing more can be told
         }
@@ -118,7 +118,7 @@ private:
             status = trouble;
         }
         for (const std::string& file : found.files)
-            if (!report(checkFile(file)))
+            if (!report(checkFile(file, options.maxErrors)))
                 return;
     }
 
@@ -127,7 +127,7 @@ private:
         if (checked.unreadable()) {
             ++tally.unreadable;
             status = trouble;
-        } else if (checked.result.failed()) {
+        } else if (checked.result().failed()) {
             ++tally.faulty;
             if (status == allCorrect)
                 status = checkFailed;

@@ -12,6 +12,8 @@ std::string usageText()
            "  -q, --quiet           für korrekte Dateien nichts ausgeben\n"
            "  -r, --recursive       in jedem genannten Ordner alle *.lvx darunter prüfen\n"
            "      --format=FORMAT   Ausgabe als " + formats + "\n"
+           "      --max-errors=N    höchstens N Fehler je Datei zeigen (Standard 20;\n"
+           "                        0 zeigt alle, 1 nur den ersten)\n"
            "      --json            wie --format=json\n"
            "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
            "                        WANN), always oder never\n"
@@ -29,6 +31,15 @@ const char usageHint[] =
 
 namespace {
 
+// A count of errors: digits only, up to a bound far above any file's.
+bool readCount(const std::string& value, std::size_t& count)
+{
+    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    count = static_cast<std::size_t>(std::stoul(value));
+    return true;
+}
+
 bool readColor(const std::string& value, ColorMode& mode)
 {
     if (value == "auto")
@@ -43,7 +54,7 @@ bool readColor(const std::string& value, ColorMode& mode)
 }
 
 // Reads the arguments one after the other; a long option's value comes after
-// '=' or, for --format only, as the next argument (--color's value is
+// '=' or, for --format and --max-errors, as the next argument (--color's value is
 // optional, so the next argument stays a file, as with grep).
 class ArgumentReader {
 public:
@@ -90,6 +101,15 @@ private:
             if (found == nullptr)
                 return fail("ungültiges Format: '" + format + "' (" + outputFormatList(false) + ")");
             options.format = found;
+        } else if (name == "--max-errors") {
+            std::string count = value;
+            if (!hasValue) {
+                if (next >= argc)
+                    return fail("--max-errors braucht eine Zahl (0 für alle)");
+                count = argv[next++];
+            }
+            if (!readCount(count, options.maxErrors))
+                return fail("ungültiger Wert für --max-errors: '" + count + "' (eine Zahl, 0 für alle)");
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
                                 name == "--help" || name == "--version")) {
             fail("die Option " + name + " nimmt keinen Wert");

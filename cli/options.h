@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Options {
     ColorMode color = ColorMode::automatic;
     bool quiet = false;      // nothing for correct files
     bool recursive = false;  // a named folder stands for every *.lvx below it
+    // The errors shown per file, 0 for all; as clang's error limit, so that a
+    // file with hundreds of faulty tickets does not flood a terminal.
+    std::size_t maxErrors = 20;
     bool help = false;
     bool version = false;
     // File names as given; "-" is standard input.

@@ -17,19 +17,46 @@ std::string counted(std::size_t count, const char* one, const char* several)
 
 }  // namespace
 
-std::string textReport(const CheckedFile& checked, const TextStyle& style)
+namespace {
+
+std::string errorText(const lvxParser::Error& error, const Excerpt& excerpt, const TextStyle& style)
 {
-    const lvxParser::Error& result = checked.result;
-    std::string out = style.withName ? checked.label + ": " : std::string();
-    out += result.failed() ? result.message : std::string(successMessage);
-    out += '\n';
-    if (result.hasPlace())
-        out += renderExcerpt(checked.excerpt(), style.color, style.width);
-    if (!result.hint.empty()) {
+    std::string out = error.message + '\n';
+    if (error.hasPlace())
+        out += renderExcerpt(excerpt, style.color, style.width);
+    if (!error.hint.empty()) {
         out += style.color ? std::string(noteColor) + hintLabel + plain : std::string(hintLabel);
-        out += ' ' + result.hint + '\n';
+        out += ' ' + error.hint + '\n';
     }
     return out;
+}
+
+// What the list leaves out: the errors past the cap, and the rest of a file
+// whose check stopped at an error.
+std::string listEnd(const Findings& findings, const std::string& name)
+{
+    std::string out;
+    if (const std::size_t more = findings.notKept())
+        out += name + counted(more, "weiterer Fehler", "weitere Fehler") + " nicht gezeigt; --max-errors=0 zeigt alle.\n";
+    if (findings.restUnchecked())
+        out += name + "Die Prüfung endete beim letzten gefundenen Fehler; der Rest der Datei wurde nicht geprüft.\n";
+    return out;
+}
+
+}  // namespace
+
+std::string textReport(const CheckedFile& checked, const TextStyle& style)
+{
+    const std::string name = style.withName ? checked.label + ": " : std::string();
+    const Findings& findings = checked.findings;
+    if (findings.ok())
+        return name + successMessage + '\n';
+    const std::vector<Excerpt> excerpts = checked.excerpts();
+    std::string out;
+    for (std::size_t i = 0; i < findings.errors.size(); ++i)
+        out += (i == 0 ? "" : "\n") + name + errorText(findings.errors[i], excerpts[i], style);
+    const std::string end = listEnd(findings, name);
+    return end.empty() ? out : out + '\n' + end;
 }
 
 std::string summaryLine(const Tally& tally)

@@ -55,19 +55,38 @@ std::string jsonExcerpt(const Excerpt& excerpt)
     return out + "}";
 }
 
-std::string jsonResult(std::string_view label, const lvxParser::Error& result, std::string_view checkedBytes)
+namespace {
+
+// The fields of one error, without the braces around them.
+std::string jsonErrorFields(const lvxParser::Error& error, const Excerpt& excerpt)
 {
+    std::string out = "\"message\": " + jsonString(error.message);
+    out += ", \"line\": " + std::to_string(error.line);
+    out += ", \"column\": " + std::to_string(error.column);
+    out += ", \"code\": " + jsonString(error.code);
+    out += ", \"hint\": " + jsonString(error.hint);
+    if (error.hasPlace())
+        out += ", \"excerpt\": " + jsonExcerpt(excerpt);
+    return out;
+}
+
+}  // namespace
+
+std::string jsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes)
+{
+    const std::vector<Excerpt> excerpts = excerptsOf(findings, checkedBytes);
     std::string out = "{\"file\": " + jsonString(label);
-    out += ", \"ok\": ";
-    out += result.failed() ? "false" : "true";
-    out += ", \"message\": " + jsonString(result.failed() ? result.message : std::string(successMessage));
-    out += ", \"line\": " + std::to_string(result.line);
-    out += ", \"column\": " + std::to_string(result.column);
-    if (result.failed()) {
-        out += ", \"code\": " + jsonString(result.code);
-        out += ", \"hint\": " + jsonString(result.hint);
+    if (findings.ok()) {
+        out += ", \"ok\": true, \"message\": " + jsonString(successMessage);
+        out += ", \"line\": 0, \"column\": 0";
+    } else {
+        out += ", \"ok\": false, " + jsonErrorFields(findings.first(), excerpts.front());
     }
-    if (result.hasPlace())
-        out += ", \"excerpt\": " + jsonExcerpt(cutExcerpt(checkedBytes, {result.offset, result.line}));
+    out += ", \"errors\": [";
+    for (std::size_t i = 0; i < findings.errors.size(); ++i)
+        out += (i == 0 ? "{" : ", {") + jsonErrorFields(findings.errors[i], excerpts[i]) + "}";
+    out += "], \"errorsFound\": " + std::to_string(findings.found);
+    out += ", \"checkedToEnd\": ";
+    out += findings.checkedToEnd() ? "true" : "false";
     return out + "}";
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "lvx_parser.h"
+#include "findings.h"
 
 struct Excerpt;
 
@@ -20,7 +20,10 @@ std::string jsonString(std::string_view bytes);
 std::string jsonExcerpt(const Excerpt& excerpt);
 
 // The result of one check as one JSON object: the input's label, whether it
-// is correct, the message and its place; for a failed check also its code
-// and hint, and for an error with a place its excerpt, cut from the checked
-// bytes.
-std::string jsonResult(std::string_view label, const lvxParser::Error& result, std::string_view checkedBytes);
+// is correct, the first error's message and place (the success message and
+// no place for a correct file), for a failed check also its code and hint,
+// and for an error with a place its excerpt; then every error kept, each
+// with the same fields, how many were found, and whether the whole document
+// was checked and every error found kept. The excerpts are cut from the
+// checked bytes.
+std::string jsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes);

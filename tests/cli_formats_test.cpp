@@ -61,6 +61,13 @@ TEST(CliFormats, EachFormatMatchesItsGoldenFile)
         {"quiet", {"-q", "lotto.lvx", "fehler-zahl-zu-gross.lvx", "fehler-kodierung.lvx"}, "/dev/null", 1,
          "3 Dateien geprüft: 1 korrekt, 2 fehlerhaft.\n"},
         {"stdin", {"-"}, example("fehler-tag-nicht-geschlossen.lvx"), 1, ""},
+        // Three faulty tickets: all of them, the first two and a count of
+        // the rest, and the first alone as a check that stops at it.
+        {"several-errors", {"fehler-mehrere-scheine.lvx"}, "/dev/null", 1, ""},
+        {"capped", {"--max-errors=2", "fehler-mehrere-scheine.lvx"}, "/dev/null", 1, ""},
+        {"first-error", {"--max-errors=1", "fehler-mehrere-scheine.lvx"}, "/dev/null", 1, ""},
+        // The version ends the check: the rest of the file is not checked.
+        {"stopped", {"fehler-falsche-version.lvx"}, "/dev/null", 1, ""},
     };
     const struct {
         const char* name;
@@ -140,12 +147,14 @@ TEST(CliFormats, JsonGivesOneObjectPerLine)
     const std::string bad = example("fehler-kodierung.lvx");
     const Outcome run = quorvel({"--json", good, bad});
     const lvxtest::Result faulty = lvxtest::checkName(bad);
+    const std::string error = "\"message\": \"Die Datei entspricht nicht dem Datenformat der aktuellen "
+                              "XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).\", \"line\": 0, \"column\": 0, "
+                              "\"code\": \"" + faulty.code + "\", \"hint\": \"" + faulty.hint + "\"";
     EXPECT_EQ(run.out, "{\"file\": \"" + good + "\", \"ok\": true, \"message\": \"" + success +
-                           "\", \"line\": 0, \"column\": 0}\n"
-                           "{\"file\": \"" + bad + "\", \"ok\": false, \"message\": \"Die Datei entspricht nicht "
-                           "dem Datenformat der aktuellen XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).\", "
-                           "\"line\": 0, \"column\": 0, \"code\": \"" + faulty.code + "\", \"hint\": \"" +
-                           faulty.hint + "\"}\n");
+                           "\", \"line\": 0, \"column\": 0, \"errors\": [], \"errorsFound\": 0, "
+                           "\"checkedToEnd\": true}\n"
+                           "{\"file\": \"" + bad + "\", \"ok\": false, " + error + ", \"errors\": [{" + error +
+                           "}], \"errorsFound\": 1, \"checkedToEnd\": false}\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "") << "no count in JSON";
     EXPECT_EQ(quorvel({"--format=json", good, bad}).out, run.out) << "--json is --format=json";
@@ -161,14 +170,15 @@ TEST(CliFormats, JsonEscapesNamesAndKeepsTheWholeExcerpt)
     const Outcome run = quorvel({"--json", name});
     const lvxtest::Result faulty = lvxtest::checkName(name);
     const std::string expectedName = "\"" + dir + "/a \\\"b\\\" \\\\c\\t\\ufffd.lvx\"";
-    EXPECT_EQ(run.out, "{\"file\": " + expectedName +
-                           ", \"ok\": false, \"message\": \"Die Datei enthält in der Zeile 5, Spalte 27 Inhalte, "
-                           "die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.\", \"line\": 5, "
-                           "\"column\": 27, \"code\": \"" + faulty.code + "\", \"hint\": \"" + faulty.hint +
-                           "\", \"excerpt\": {\"startLine\": 2, \"endLine\": 8, \"textBefore\": "
-                           "\"<versionsNr>3</versionsNr>\\n<wsArt>17</wsArt>\\n<schein>\\n"
-                           "<lottoTipp>01,02,03,04,05,\", \"errorText\": \"46\", \"textAfter\": "
-                           "\"</lottoTipp>\\n</schein>\\n</qarn>\\n\"}}\n");
+    const std::string error = "\"message\": \"Die Datei enthält in der Zeile 5, Spalte 27 Inhalte, "
+                              "die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.\", \"line\": 5, "
+                              "\"column\": 27, \"code\": \"" + faulty.code + "\", \"hint\": \"" + faulty.hint +
+                              "\", \"excerpt\": {\"startLine\": 2, \"endLine\": 8, \"textBefore\": "
+                              "\"<versionsNr>3</versionsNr>\\n<wsArt>17</wsArt>\\n<schein>\\n"
+                              "<lottoTipp>01,02,03,04,05,\", \"errorText\": \"46\", \"textAfter\": "
+                              "\"</lottoTipp>\\n</schein>\\n</qarn>\\n\"}";
+    EXPECT_EQ(run.out, "{\"file\": " + expectedName + ", \"ok\": false, " + error + ", \"errors\": [{" + error +
+                           "}], \"errorsFound\": 1, \"checkedToEnd\": true}\n");
 
     // A line of 2 MB is kept whole: no window in JSON.
     const std::string longLine(2 * 1000 * 1000, ' ');

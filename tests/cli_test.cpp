@@ -27,6 +27,12 @@ const std::string faultyMessage =
     "XML-Schnittstellenbeschreibung entsprechen.";
 const std::string encodingMessage =
     "Die Datei entspricht nicht dem Datenformat der aktuellen XML-Schnittstellenbeschreibung (UTF-8 oder ASCII).";
+// The message of a content error at that place.
+std::string contentMessage(int line, int column)
+{
+    return "Die Datei enthält in der Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) +
+           " Inhalte, die nicht der aktuellen XML-Schnittstellenbeschreibung entsprechen.";
+}
 const std::string faultyHint = "Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.";
 const std::string encodingHint =
     "Hinweis: Zeile 4, Spalte 14: Das Byte FC gehört zu keinem UTF-8-Zeichen; in Windows-1252 ist FC „ü“, speichern "
@@ -109,6 +115,11 @@ TEST(Cli, ExitStatusTellsCorrectFailedOrTrouble)
         {"a bad format", {"--format=xml", example("lotto.lvx")}, "", 2, "ungültiges Format: 'xml'"},
         {"--format without its value", {example("lotto.lvx"), "--format"}, "", 2, "--format braucht einen Wert"},
         {"a value for an option that takes none", {"--quiet=yes", example("lotto.lvx")}, "", 2, "keinen Wert"},
+        {"a count of errors that is no number", {"--max-errors=viele", example("lotto.lvx")}, "", 2,
+         "ungültiger Wert für --max-errors: 'viele'"},
+        {"a negative count of errors", {"--max-errors=-1", example("lotto.lvx")}, "", 2, "--max-errors"},
+        {"--max-errors without its value", {example("lotto.lvx"), "--max-errors"}, "", 2,
+         "--max-errors braucht eine Zahl"},
         {"output that cannot be written", {example("lotto.lvx")}, "/dev/full", 2,
          "quorvel: Die Ausgabe konnte nicht geschrieben werden. Auf dem Gerät ist kein Speicherplatz mehr frei.\n"},
         {"JSON that cannot be written", {"--json", example("fehler-zahl-zu-gross.lvx")}, "/dev/full", 2,
@@ -147,7 +158,8 @@ TEST(Cli, HelpAndVersionInLongAndShortForm)
         const Outcome run = quorvel({help});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.rfind("Aufruf: quorvel", 0), 0u);
-        for (const char* option : {"--quiet", "--recursive", "--format=FORMAT", "--json", "--color[=WANN]", "-V"})
+        for (const char* option : {"--quiet", "--recursive", "--format=FORMAT", "--max-errors=N", "--json",
+                                   "--color[=WANN]", "-V"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     for (const char* version : {"--version", "-V"}) {
@@ -176,6 +188,12 @@ TEST(Cli, OptionsAndNamesMixAsWithGnuTools)
          success + "\n", 0},
         {"--format takes its value as the next argument", {"--format", "gnu", example("lotto.lvx")}, "", 0},
         {"--json is --format=json", {"--json", "--format=gnu", example("lotto.lvx")}, "", 0},
+        {"--max-errors takes its value as the next argument",
+         {"--format=gnu", "--max-errors", "1", example("fehler-mehrere-scheine.lvx")},
+         example("fehler-mehrere-scheine.lvx") + ":11:16: error: " + contentMessage(11, 16) + "\n" +
+             example("fehler-mehrere-scheine.lvx") + ":11:16: note: Die Zahl 4 ist einstellig; Zahlen unter 10 "
+             "werden mit führender Null geschrieben, also 04.\n",
+         1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -410,3 +428,37 @@ TEST(Cli, ControlCharactersAreShownVisibly)
 }
 
 }  // namespace
+
+// A file with 25 faulty tickets: 20 errors by default, as clang's limit, and
+// a line that counts the rest; 0 shows every one; JSON keeps as many.
+TEST(Cli, TheListOfErrorsIsCappedAtTwentyByDefault)
+{
+    std::string tickets;
+    for (int i = 0; i < 25; ++i)
+        tickets += "<schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein>\n";
+    const std::string file = lvxtest::writeFile(
+        "fuenfundzwanzig.lvx", "<qarn>\n<versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n" + tickets + "</qarn>\n");
+    const auto count = [](const std::string& text, const std::string& piece) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+            ++n;
+        return n;
+    };
+
+    const Outcome byDefault = quorvel({"--color=never", file});
+    EXPECT_EQ(count(byDefault.out, "Hinweis: "), 20u);
+    EXPECT_NE(byDefault.out.find("\n\n5 weitere Fehler nicht gezeigt; --max-errors=0 zeigt alle.\n"), std::string::npos);
+    EXPECT_NE(byDefault.out.find(contentMessage(23, 20)), std::string::npos) << "the 20th error";
+    EXPECT_EQ(byDefault.out.find(contentMessage(24, 20)), std::string::npos) << "no 21st";
+    EXPECT_EQ(byDefault.status, 1);
+
+    const Outcome all = quorvel({"--color=never", "--max-errors=0", file});
+    EXPECT_EQ(count(all.out, "Hinweis: "), 25u);
+    EXPECT_EQ(all.out.find("weitere Fehler"), std::string::npos);
+
+    const Outcome json = quorvel({"--json", file});
+    EXPECT_EQ(count(json.out, "\"code\": \"one-digit-number\""), 21u) << "the first error, and 20 in the list";
+    EXPECT_NE(json.out.find("\"errorsFound\": 25, \"checkedToEnd\": false}"), std::string::npos);
+    EXPECT_NE(quorvel({"--json", "--max-errors=0", file}).out.find("\"errorsFound\": 25, \"checkedToEnd\": true}"),
+              std::string::npos);
+}

@@ -162,6 +162,11 @@ TEST(Recovery, PrologAndHeaderStopAtTheirFirstError)
          "<qarn>\n<versionsNr>3</versionsNr>\n<spielID>^x</spielID>\n<wsArt>17</wsArt>\n"
          "<tnDauer>^99</tnDauer>\n<filter>^AB</filter>\n" + goodTicket + "</qarn>\n",
          {"value-not-a-number", "value-out-of-range", "filter-code-length"}, true},
+        {"a version that does not fit the ticket type, found after a wrong customer number: its place lies "
+         "before, so the check stops without it",
+         "<qarn>\n<versionsNr>4</versionsNr>\n<kundenNr>^x</kundenNr>\n<wsArt>17</wsArt>\n" +
+             ticket("4,11,17,28,40,45") + "</qarn>\n",
+         {"value-not-a-number"}, false},
         {"a wrong value whose closing tag is missing: what follows might be misread",
          "<qarn>\n<versionsNr>3</versionsNr>\n<kundenNr>^x<wsArt>17</wsArt>\n" +
              ticket("4,11,17,28,40,45") + "</qarn>\n",

@@ -94,6 +94,7 @@ void lvxParser::resultsOf(bool stoppedEarly)
         found = 1;
         outcome = errorList.front();
         wentToEnd = false;
+        documentChecked = false;
         return;
     }
     errorList.clear();

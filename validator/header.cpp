@@ -87,6 +87,11 @@ void lvxParser::parseHeader()
     judgeContent("wsArt", [&] { wsArt = checkWsArt(); });
     // Judged only after the ticket type itself has passed.
     if (!versionAdmits(versionMajor, wsArt)) {
+        // Its place, the version, lies before a wrong customer number or game
+        // id kept on the way: rather than leave file order, the check stops
+        // without it, as it stops after it anyway.
+        if (!failures.empty())
+            throw CheckStops{};
         if (knownVersion)
             failAt(lvxMessages::content, versionPlace, lvxCodes::versionMismatch,
                    lvxHints::versionMismatch(versionMajor, wsArt));

@@ -16,12 +16,21 @@ namespace lvxHints {
 enum class MissingFilterCode;
 }  // namespace lvxHints
 
-// Checks one tip file against the interface description and stops at the
-// first deviation. One object checks one file:
+// Checks one tip file against the interface description. One object checks
+// one file:
 //
 //     lvxParser parser;
 //     parser.fileName = name;
 //     parser.parse();          // errorMessage() empty: the file is correct
+//
+// By default the check stops at the first deviation. With a cap on the
+// errors it goes on and collects them, the first being that same answer:
+//
+//     parser.maxErrors = 0;    // no cap; 20, say, for at most 20
+//     parser.parse();
+//     for (const lvxParser::Error& error : parser.errors())
+//         ...                  // in file order
+//     parser.reachedEnd();     // false: the check stopped at an error
 //
 // Inside the document check a deviation is thrown as an Error and caught in
 // exactly one place, parse(). A deviation with a place is thrown with the
@@ -105,6 +114,9 @@ public:
     // Whether the check went on to the end of the document: false where it
     // stopped at an error that it could not go on after.
     bool reachedEnd() const { return wentToEnd; }
+    // Whether the document was checked at all: false where the file was
+    // refused as a whole (its name, opening, size, first bytes or encoding).
+    bool checkedDocument() const { return documentChecked; }
     const std::string& errorMessage() const { return outcome.message; }
     std::uint32_t errorLine() const { return outcome.line; }
     std::uint32_t errorColumn() const { return outcome.column; }
@@ -316,4 +328,5 @@ private:
     std::size_t found = 0;
     std::vector<Error> errorList;
     bool wentToEnd = false;
+    bool documentChecked = false;
 };

@@ -82,6 +82,7 @@ void lvxParser::reset()
     found = 0;
     errorList.clear();
     wentToEnd = false;
+    documentChecked = false;
     pieceStart = 0;
     versionMajor = 0;
     tipsInTicket = 0;
@@ -164,6 +165,7 @@ bool lvxParser::checkFirstBytes()
 lvxParser::Run lvxParser::checkDocument()
 {
     bool stoppedEarly = true;
+    documentChecked = true;
     try {
         if (file.utf8Broken())
             failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
@@ -179,6 +181,7 @@ lvxParser::Run lvxParser::checkDocument()
         if (allBut(failure)) {
             failures.clear();
             found = 0;
+            documentChecked = false;
         }
         keep(failure);
         // Past the end of the document nothing is left that was not checked.

@@ -5,11 +5,15 @@
 //     const quorvel = await loadQuorvel();
 //     const result = quorvel.check(bytes, name);   // bytes: a Uint8Array
 //
-// A result is the native checker's --json for the same bytes, {file, ok,
-// message, line, column}, for a failed check also {code, hint}, and for an
-// error with a place {excerpt: {startLine, endLine, textBefore, errorText,
-// textAfter}}; file is the name given. The name rules do not apply to
-// check(); checkName() judges a name on its own.
+// A result is the native checker's --json for the same bytes: {file, ok,
+// message, line, column} of the first error, for a failed check also {code,
+// hint}, and for an error with a place {excerpt: {startLine, endLine,
+// textBefore, errorText, textAfter}}; then {errors: [...]}, every error with
+// those fields, {errorsFound}, and {checkedToEnd}; file is the name given.
+// The check goes on after errors and keeps all of them, or as many as
+// options.maxErrors (0: all, the default; 1: the first only), as the command
+// line's --max-errors. The name rules do not apply to check(); checkName()
+// judges a name on its own.
 
 const wasmUrl = new URL('quorvel.wasm', import.meta.url);
 
@@ -47,7 +51,7 @@ export async function loadQuorvel(options = {}) {
     // wholeSize: the size of the file whose first bytes these are; a file
     // above the size limit is refused unread, and one byte past the limit
     // tells the checker all it needs, its size aside.
-    function checkBytes(bytes, wholeSize, name) {
+    function checkBytes(bytes, wholeSize, name, maxErrors) {
         const input = bytes.subarray(0, texts.maxFileSize + 1);
         const data = module._malloc(Math.max(input.length, 1));
         if (data === 0)
@@ -55,16 +59,24 @@ export async function loadQuorvel(options = {}) {
         try {
             module.HEAPU8.set(input, data);
             return withText(name, (label) =>
-                takeJson(module._quorvelCheck(data, input.length, Math.max(wholeSize, input.length), label)));
+                takeJson(module._quorvelCheck(data, input.length, Math.max(wholeSize, input.length), label, maxErrors)));
         } finally {
             module._free(data);
         }
     }
 
-    function check(bytes, name = '') {
+    // A count of errors as the checker takes it: a whole number from 0 on.
+    function errorCap(options) {
+        const maxErrors = options.maxErrors ?? 0;
+        if (!Number.isInteger(maxErrors) || maxErrors < 0 || maxErrors > 0xFFFFFFFF)
+            throw new RangeError('Quorvel: maxErrors is a whole number from 0 on');
+        return maxErrors;
+    }
+
+    function check(bytes, name = '', options = {}) {
         if (!(bytes instanceof Uint8Array))
             throw new TypeError('Quorvel: check() takes a Uint8Array');
-        return checkBytes(bytes, bytes.length, name);
+        return checkBytes(bytes, bytes.length, name, errorCap(options));
     }
 
     // null when the name passes the validator's rule for names, otherwise the
@@ -90,7 +102,8 @@ export async function loadQuorvel(options = {}) {
     // A File or Blob with a name, as a browser's file chooser or a drop gives
     // it: the name first, then the bytes up to just past the size limit. A
     // file that cannot be read gets the validator's answer for that.
-    async function checkFile(file) {
+    async function checkFile(file, options = {}) {
+        const maxErrors = errorCap(options);
         const refusedName = checkName(file.name);
         if (refusedName !== null)
             return refusedName;
@@ -100,7 +113,7 @@ export async function loadQuorvel(options = {}) {
         } catch {
             return withText(file.name, (label) => takeJson(module._quorvelUnreadable(label)));
         }
-        return checkBytes(bytes, Number.isFinite(file.size) ? file.size : bytes.length, file.name);
+        return checkBytes(bytes, Number.isFinite(file.size) ? file.size : bytes.length, file.name, maxErrors);
     }
 
     return Object.freeze({

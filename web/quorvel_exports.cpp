@@ -11,6 +11,7 @@
 #include <emscripten/emscripten.h>
 
 #include "error_codes.h"
+#include "findings.h"
 #include "file_name.h"
 #include "hints.h"
 #include "json.h"
@@ -32,19 +33,24 @@ char* ownedCopy(const std::string& text)
 extern "C" {
 
 // The check of size bytes at data, which have no file name, as one JSON
-// object labelled with the chosen file's name. The page hands in no more than
-// one byte past the size limit, which is all the check needs, and the file's
-// whole size apart: a file over the limit is named with its size, as the
-// native checker names a file on disk.
-EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, double wholeSize, const char* label)
+// object labelled with the chosen file's name, with at most maxErrors errors
+// (0: all), as the command line's --max-errors. The page hands in no more
+// than one byte past the size limit, which is all the check needs, and the
+// file's whole size apart: a file over the limit is named with its size, as
+// the native checker names a file on disk.
+EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, double wholeSize, const char* label,
+                                        std::size_t maxErrors)
 {
     const std::string_view bytes(data != nullptr ? data : "", size);
     lvxParser parser;
+    parser.maxErrors = maxErrors;
     parser.parseBytes(bytes.data(), bytes.size());
-    lvxParser::Error result = parser.result();
-    if (result.code == lvxCodes::fileTooLarge && wholeSize > static_cast<double>(lvxParser::maxFileSize))
-        result.hint = lvxHints::fileTooLarge(static_cast<std::uint64_t>(wholeSize), false);
-    return ownedCopy(jsonResult(label, result, bytes));
+    Findings findings = Findings::of(parser);
+    // A file over the limit is its only error.
+    if (!findings.ok() && findings.first().code == lvxCodes::fileTooLarge &&
+        wholeSize > static_cast<double>(lvxParser::maxFileSize))
+        findings.errors.front().hint = lvxHints::fileTooLarge(static_cast<std::uint64_t>(wholeSize), false);
+    return ownedCopy(jsonResult(label, findings, bytes));
 }
 
 // A chosen file's name against the validator's rule for names: "null" when the
@@ -58,14 +64,14 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
     lvxParser parser;
     parser.fileName = "\"" + std::string(name) + "\"";
     parser.parseMemory(nullptr, 0);
-    return ownedCopy(jsonResult(name, parser.result(), {}));
+    return ownedCopy(jsonResult(name, Findings::of(parser), {}));
 }
 
 // The validator's result for a file that is there but cannot be read, as a
 // browser reports a chosen file that it cannot read after all.
 EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable(const char* label)
 {
-    return ownedCopy(jsonResult(label, lvxParser::unreadableFile(), {}));
+    return ownedCopy(jsonResult(label, Findings::only(lvxParser::unreadableFile()), {}));
 }
 
 // The texts and the limit that the page needs around a check, as JSON.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "excerpt.h"
+#include "lvx_parser.h"
+
+// What one check found, as every face hands it on to be shown: the errors
+// kept, in file order, and how far the check got.
+struct Findings {
+    std::vector<lvxParser::Error> errors;  // empty for a correct file
+    std::size_t found = 0;                 // the errors found, past the cap too
+    std::size_t cap = 1;                   // the check's maxErrors
+    bool reachedEnd = true;                // the check went on to the end of the document
+    bool documentChecked = true;           // the file was not refused as a whole
+
+    // The findings of the check the parser made.
+    static Findings of(const lvxParser& parser);
+    // One answer that comes from no check: a file that could not be read.
+    static Findings only(lvxParser::Error error);
+
+    bool ok() const { return errors.empty(); }
+    // The first error, the answer of a check that stops at it; the empty
+    // result of a correct file.
+    const lvxParser::Error& first() const;
+    // Found, but past the cap.
+    std::size_t notKept() const { return found - errors.size(); }
+    // The whole document was checked and every error found was kept.
+    bool checkedToEnd() const { return reachedEnd && found == errors.size(); }
+    // A check that goes on after errors stopped at one within the document:
+    // what follows was not looked at. (A check that stops at its first error
+    // says nothing of the kind.)
+    bool restUnchecked() const { return cap != 1 && !reachedEnd && documentChecked && !errors.empty(); }
+};
+
+// The excerpts of the errors, one for each, cut from the checked bytes in one
+// pass; an error without a place has an empty one.
+std::vector<Excerpt> excerptsOf(const Findings& findings, std::string_view checkedBytes);
