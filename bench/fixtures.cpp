@@ -226,6 +226,18 @@ std::string lastLineErrorFile()
     return text;
 }
 
+std::string faultyTicketsFile()
+{
+    std::string text = paddedLottoFile();
+    const std::string tipStart = "<schein>\n    <lottoTipp>";
+    for (std::size_t at = text.find(tipStart); at != std::string::npos; at = text.find(tipStart, at + 1)) {
+        const std::size_t first = at + tipStart.size();
+        std::swap(text[first], text[first + 3]);
+        std::swap(text[first + 1], text[first + 4]);
+    }
+    return text;
+}
+
 std::string withCrLf(const std::string& lfText)
 {
     std::string text;

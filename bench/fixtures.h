@@ -25,6 +25,9 @@ std::string starFile();
 // (e) (b) with its last line, the closing root tag, misspelt: the error lies
 // on the last line, at column 1. Same size as (b).
 std::string lastLineErrorFile();
+// (f) (b) with a fault in each of its 1000 tickets: the first two numbers of
+// its first tip swapped, so that they are not ascending. Same size as (b).
+std::string faultyTicketsFile();
 
 // Every LF becomes CR LF.
 std::string withCrLf(const std::string& lfText);

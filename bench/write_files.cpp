@@ -1,4 +1,4 @@
-// Writes the generated benchmark files (a), (b), (c) and (e) into a folder,
+// Writes the generated benchmark files (a), (b), (c), (e) and (f) into a folder,
 // for the side-by-side measurements of the whole checker: against xmllint,
 // against its floor, and one build against another.
 #include <cstdio>
@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         {"b-lotto-4mib.lvx", benchfiles::paddedLottoFile},
         {"c-lotto-crlf.lvx", benchfiles::crlfLottoFile},
         {"e-error-last-line.lvx", benchfiles::lastLineErrorFile},
+        {"f-faulty-tickets.lvx", benchfiles::faultyTicketsFile},
     };
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.name;

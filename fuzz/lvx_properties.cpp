@@ -339,6 +339,29 @@ std::string excerptAt(const std::string& raw, std::uint32_t line, std::uint32_t 
     return "";
 }
 
+// A window wider than any line changes nothing; a narrow one keeps the
+// excerpt's first line, the piece's first byte and at most its lines.
+std::string windowProblems(const std::string& raw, std::uint32_t line, std::uint32_t column)
+{
+    const ExcerptPlace place = placeOfLineAndColumn(raw, line, column);
+    const Excerpt whole = cutExcerpt(raw, place);
+    const Excerpt wide = cutExcerpts(raw, {place}, raw.size() + 1).front();
+    if (wide.text != whole.text || wide.pieceStart != whole.pieceStart || wide.pieceEnd != whole.pieceEnd ||
+        wide.startLine != whole.startLine || wide.endLine != whole.endLine || wide.pieceCut != whole.pieceCut)
+        return "a window wider than the input changes the excerpt at " + std::to_string(line) + ":" +
+               std::to_string(column);
+    const Excerpt narrow = cutExcerpts(raw, {place}, 3).front();
+    const std::string where = " at " + std::to_string(line) + ":" + std::to_string(column);
+    // (A lone CR that ends the whole text counts no line; cut away, its
+    // line counts.)
+    if (narrow.startLine != whole.startLine || narrow.endLine > whole.endLine + 1)
+        return "a narrow window shows other lines" + where;
+    if (whole.pieceEnd > whole.pieceStart &&
+        narrow.text.compare(narrow.pieceStart, 1, whole.text, whole.pieceStart, 1) != 0)
+        return "a narrow window loses the piece's first byte" + where;
+    return "";
+}
+
 // The check's offset of an error is where its line and column lie in the bytes.
 std::string offsetProblems(const std::string& raw, const Outcome& outcome)
 {
@@ -604,6 +627,9 @@ std::string allProblems(const std::string& raw, const std::string& path)
     }
     const Place other = placeFromInput(raw);
     problems = excerptAt(raw, other.line, other.column);
+    if (!problems.empty())
+        return problems;
+    problems = windowProblems(raw, other.line, other.column);
     if (!problems.empty())
         return problems;
     problems = fastPathProblems(raw, "");

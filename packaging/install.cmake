@@ -41,6 +41,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/validator/utf8.h
   ${PROJECT_SOURCE_DIR}/validator/visible_text.h
   ${PROJECT_SOURCE_DIR}/presentation/excerpt.h
+  ${PROJECT_SOURCE_DIR}/presentation/findings.h
   ${PROJECT_SOURCE_DIR}/presentation/readable_excerpt.h
   ${PROJECT_SOURCE_DIR}/presentation/json.h
   ${PROJECT_SOURCE_DIR}/presentation/result_texts.h

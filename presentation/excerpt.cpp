@@ -1,8 +1,11 @@
 #include "excerpt.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 
 #include "text_places.h"
+#include "utf8.h"
 
 namespace {
 
@@ -174,16 +177,232 @@ void Cutter::setEndLine(std::size_t pieceFrom)
     excerpt.endLine = line + (openLine ? 1 : 0);
 }
 
+// ---------------------------------------------------------------------------
+// Lines cut to a window around the place.
+
+constexpr char cutMark[] = "\u2026";  // "…"
+
+// The LFs after the places, found going forward from the furthest point
+// searched so far: for places given in order, all of them together cost one
+// pass over the text.
+class ComingLineFeeds {
+public:
+    // The LFs before the place of the next excerpt are never asked for again.
+    void forgetBefore(std::size_t place)
+    {
+        while (!known.empty() && known.front() < place)
+            known.pop_front();
+    }
+
+    // The first LF at or after from, or npos where the text has none.
+    std::size_t first(std::string_view text, std::size_t from)
+    {
+        const auto it = std::lower_bound(known.begin(), known.end(), from);
+        if (it != known.end())
+            return *it;
+        searched = std::max(searched, from);
+        if (searched >= text.size())
+            return std::string_view::npos;
+        const void* lf = std::memchr(text.data() + searched, '\n', text.size() - searched);
+        if (lf == nullptr) {
+            searched = text.size();
+            return std::string_view::npos;
+        }
+        const auto found = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
+        known.push_back(found);
+        searched = found + 1;
+        return found;
+    }
+
+private:
+    std::deque<std::size_t> known;  // LFs found, in order
+    std::size_t searched = 0;       // the text before this needs no search
+};
+
+// A cut that falls inside a character moves to its start, so that no broken
+// character is shown.
+std::size_t toCharacterStart(std::string_view text, std::size_t at, std::size_t floor)
+{
+    while (at > floor && at < text.size() && utf8::isContinuation(static_cast<unsigned char>(text[at])))
+        --at;
+    return at;
+}
+
+// The end of a line's content: its LF, or the CR of its CR LF pair.
+std::size_t contentEnd(std::string_view text, std::size_t lineStart, std::size_t lineFeed)
+{
+    return lineFeed > lineStart && text[lineFeed - 1] == '\r' ? lineFeed - 1 : lineFeed;
+}
+
+class WindowCutter {
+public:
+    WindowCutter(std::string_view text, Excerpt& excerpt, std::uint32_t errorLine, std::size_t window,
+                 ComingLineFeeds& coming)
+        : text(text), excerpt(excerpt), errorLine(errorLine), line(errorLine), window(window), coming(coming)
+    {
+    }
+
+    void cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore, std::size_t nextPlace);
+
+private:
+    void appendWindow(std::size_t from, std::size_t to, std::size_t keepFrom, std::size_t keepTo);
+    std::size_t takePiece(std::size_t from, std::size_t limit);
+    void takeAfter(std::size_t from);
+
+    std::string_view text;
+    Excerpt& excerpt;
+    std::uint32_t errorLine;
+    std::uint32_t line;
+    std::size_t window;
+    ComingLineFeeds& coming;
+    std::size_t columnsFrom = 0;  // every line keeps the columns from here...
+    std::size_t columnsTo = 0;    // ...to here
+};
+
+// Appends the bytes of [from, to), a part of one line without its line end,
+// that lie in [keepFrom, keepTo), with a mark where bytes were left out.
+void WindowCutter::appendWindow(std::size_t from, std::size_t to, std::size_t keepFrom, std::size_t keepTo)
+{
+    std::size_t a = std::clamp(keepFrom, from, to);
+    if (a > from)
+        a = toCharacterStart(text, a, from);
+    std::size_t b = std::clamp(keepTo, a, to);
+    if (b < to)
+        b = toCharacterStart(text, b, a);
+    if (a > from)
+        excerpt.text += cutMark;
+    excerpt.text.append(text, a, b - a);
+    if (b < to)
+        excerpt.text += cutMark;
+}
+
+void WindowCutter::cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore, std::size_t nextPlace)
+{
+    const std::size_t found = lineFeedsBefore.size();
+    const std::size_t lineStart = found > 0 ? lineFeedsBefore[0] + 1 : 0;
+    const std::size_t column = offset - lineStart;
+    columnsFrom = column > window ? column - window : 0;
+    columnsTo = column + window;
+
+    // Up to three lines before the error line, each with its LF.
+    const std::size_t before = std::min<std::size_t>(found, contextLines);
+    excerpt.startLine = errorLine - static_cast<std::uint32_t>(before);
+    for (std::size_t k = before; k > 0; --k) {
+        const std::size_t start = found > k ? lineFeedsBefore[k] + 1 : 0;
+        const std::size_t lf = lineFeedsBefore[k - 1];
+        appendWindow(start, contentEnd(text, start, lf), start + columnsFrom, start + columnsTo);
+        excerpt.text += '\n';
+    }
+    // The error line up to the place.
+    appendWindow(lineStart, offset, lineStart + columnsFrom, offset);
+    // Shown from the file's first byte on: line 1, not cut at its start.
+    if (found <= contextLines && columnsFrom == 0)
+        blankByteOrderMark(excerpt.text);
+
+    excerpt.pieceStart = excerpt.text.size();
+    const std::size_t after = takePiece(offset, std::max(nextPlace, offset + 1));
+    excerpt.pieceEnd = excerpt.text.size();
+    if (excerpt.pieceCut) {
+        excerpt.endLine = line + 1;
+        return;
+    }
+    takeAfter(after);
+    const std::string& shown = excerpt.text;
+    const bool openLine = shown.size() == excerpt.pieceStart || (shown.back() != '\n' && shown.back() != '\r');
+    excerpt.endLine = line + (openLine ? 1 : 0);
+}
+
+// The faulty piece, ended as the whole lines' cutter ends it, but not past
+// limit (the next place, so that pieces never overlap); of it the first
+// window bytes are kept. Returns where it ended.
+std::size_t WindowCutter::takePiece(std::size_t from, std::size_t limit)
+{
+    std::size_t at = from;
+    std::size_t kept = from;  // the piece is kept up to here
+    bool empty = true;
+    char last = 0;
+    while (at < text.size() && at < limit) {
+        const Delivered d = deliveredAt(text, at);
+        if (d.byte == '\n' || (!empty && last == '\r')) {
+            ++line;
+            if (line > errorLine + 2) {
+                excerpt.pieceCut = true;
+                break;
+            }
+        } else if (d.byte == '<' && !empty) {
+            break;
+        }
+        const bool closes = d.byte == '>' && !empty;
+        empty = false;
+        last = d.byte;
+        at = d.next;
+        if (at - from <= window)
+            kept = at;
+        if (closes)
+            break;
+    }
+    // At least the piece's first character stays.
+    if (kept < at) {
+        std::size_t firstEnd = from + 1;
+        while (firstEnd < at && utf8::isContinuation(static_cast<unsigned char>(text[firstEnd])))
+            ++firstEnd;
+        kept = std::max(toCharacterStart(text, kept, from), firstEnd);
+    }
+    appendDelivered(excerpt.text, text, from, kept);
+    if (kept < at)
+        excerpt.text += cutMark;
+    return at;
+}
+
+// The rest of the line where the piece ended (window bytes of it), and the
+// lines after it up to the third after the error line, each in the columns
+// of the window.
+void WindowCutter::takeAfter(std::size_t from)
+{
+    const std::uint32_t linesInPiece = line - errorLine;
+    std::uint32_t lineFeeds = 0;
+    std::size_t at = from;
+    bool restOfPieceLine = true;
+    while (at < text.size()) {
+        const std::size_t lf = coming.first(text, at);
+        const std::size_t end = lf == std::string_view::npos ? text.size() : contentEnd(text, at, lf);
+        if (restOfPieceLine)
+            appendWindow(at, end, at, at + window);
+        else
+            appendWindow(at, end, at + columnsFrom, at + columnsTo);
+        restOfPieceLine = false;
+        if (lf == std::string_view::npos)
+            break;
+        excerpt.text += '\n';
+        ++line;
+        at = lf + 1;
+        if (lineFeeds++ >= contextLines - linesInPiece)
+            break;
+    }
+}
+
 }  // namespace
 
-std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places)
+std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
+                                 std::size_t lineWindow)
 {
     const std::string_view text = inputOf(checkedBytes);
     RecentLineFeeds lineFeeds;
+    ComingLineFeeds comingLineFeeds;
     std::vector<Excerpt> excerpts(places.size());
+    const auto offsetOf = [&](std::size_t i) {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(places[i].offset, text.size()));
+    };
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::size_t offset = static_cast<std::size_t>(std::min<std::uint64_t>(places[i].offset, text.size()));
-        Cutter(text, excerpts[i], places[i].line).cut(offset, lineFeeds.before(text, offset));
+        const std::size_t offset = offsetOf(i);
+        if (lineWindow == 0) {
+            Cutter(text, excerpts[i], places[i].line).cut(offset, lineFeeds.before(text, offset));
+            continue;
+        }
+        const std::size_t nextPlace = i + 1 < places.size() ? offsetOf(i + 1) : text.size();
+        comingLineFeeds.forgetBefore(offset);
+        WindowCutter(text, excerpts[i], places[i].line, lineWindow, comingLineFeeds)
+            .cut(offset, lineFeeds.before(text, offset), nextPlace);
     }
     return excerpts;
 }

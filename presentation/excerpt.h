@@ -41,7 +41,15 @@ struct ExcerptPlace {
 
 // The excerpts around places given in the order of their offsets, cut from
 // the checked bytes in one pass forward, however many there are.
-std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places);
+//
+// With a lineWindow, every line keeps only the bytes from lineWindow before
+// the place's column to lineWindow after it (the rest of the piece's line:
+// lineWindow bytes after the piece), and a piece longer than lineWindow its
+// first lineWindow bytes; each cut is marked with "…". So a file written on
+// one long line with an error in each ticket costs about its own size for
+// all its excerpts together. Without (0), every line is whole.
+std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
+                                 std::size_t lineWindow = 0);
 Excerpt cutExcerpt(std::string_view checkedBytes, ExcerptPlace place);
 
 // The place of a line and column in the bytes, counted as the check counts

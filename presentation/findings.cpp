@@ -33,7 +33,9 @@ std::vector<Excerpt> excerptsOf(const Findings& findings, std::string_view check
     for (const lvxParser::Error& error : findings.errors)
         if (error.hasPlace())
             places.push_back({error.offset, error.line});
-    std::vector<Excerpt> cut = cutExcerpts(checkedBytes, places);
+    std::vector<Excerpt> cut = cutExcerpts(checkedBytes, places, listExcerptWindow);
+    if (!places.empty())
+        cut.front() = cutExcerpt(checkedBytes, places.front());
     std::vector<Excerpt> excerpts(findings.errors.size());
     std::size_t next = 0;
     for (std::size_t i = 0; i < findings.errors.size(); ++i)

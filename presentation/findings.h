@@ -35,6 +35,14 @@ struct Findings {
     bool restUnchecked() const { return cap != 1 && !reachedEnd && documentChecked && !errors.empty(); }
 };
 
+// How far the lines of the excerpts after the first reach on each side of
+// their error (see cutExcerpts): enough for any screen, and a file written on
+// one line with an error in each of its tickets still costs little more than
+// its own size.
+inline constexpr std::size_t listExcerptWindow = 1024;
+
 // The excerpts of the errors, one for each, cut from the checked bytes in one
-// pass; an error without a place has an empty one.
+// pass; an error without a place has an empty one. The first error's lines
+// are whole, as a check that stops at it shows them; the others' are cut to
+// listExcerptWindow.
 std::vector<Excerpt> excerptsOf(const Findings& findings, std::string_view checkedBytes);

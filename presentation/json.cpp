@@ -74,17 +74,22 @@ std::string jsonErrorFields(const lvxParser::Error& error, const Excerpt& excerp
 
 std::string jsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes)
 {
-    const std::vector<Excerpt> excerpts = excerptsOf(findings, checkedBytes);
+    std::vector<Excerpt> excerpts = excerptsOf(findings, checkedBytes);
+    // The first error stands twice, at the top and first in the list.
+    const std::string first = findings.ok() ? std::string() : jsonErrorFields(findings.first(), excerpts.front());
     std::string out = "{\"file\": " + jsonString(label);
     if (findings.ok()) {
         out += ", \"ok\": true, \"message\": " + jsonString(successMessage);
         out += ", \"line\": 0, \"column\": 0";
     } else {
-        out += ", \"ok\": false, " + jsonErrorFields(findings.first(), excerpts.front());
+        out += ", \"ok\": false, " + first;
     }
     out += ", \"errors\": [";
-    for (std::size_t i = 0; i < findings.errors.size(); ++i)
-        out += (i == 0 ? "{" : ", {") + jsonErrorFields(findings.errors[i], excerpts[i]) + "}";
+    for (std::size_t i = 0; i < findings.errors.size(); ++i) {
+        out += i == 0 ? "{" + first : ", {" + jsonErrorFields(findings.errors[i], excerpts[i]);
+        out += "}";
+        excerpts[i] = Excerpt{};  // written: its memory goes back at once
+    }
     out += "], \"errorsFound\": " + std::to_string(findings.found);
     out += ", \"checkedToEnd\": ";
     out += findings.checkedToEnd() ? "true" : "false";

@@ -287,3 +287,96 @@ TEST(ReadableExcerpt, ShowsThePiecesForAReader)
 }
 
 }  // namespace
+
+// A window changes nothing where every line shown fits in it: each place, and
+// places at every tag of the file in one pass, as with whole lines.
+TEST(Excerpt, AWindowChangesNothingWhereTheLinesFit)
+{
+    const std::string files[] = {
+        tagLines(12), lvxtest::crlf(tagLines(12)), "<a>\r<b>x</b>\r\n<c>", "\xEF\xBB\xBF<a>\n<b\nc\nd\ne\n<f>",
+        "<a>\xC3\xA4x</a>\n<b>",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::vector<ExcerptPlace> tags;
+        for (std::uint32_t line = 1; line <= 14; ++line) {
+            for (std::uint32_t column = 1; column <= 12; ++column) {
+                const ExcerptPlace place = placeOfLineAndColumn(file, line, column);
+                const Excerpt whole = cutExcerpt(file, place);
+                const Excerpt windowed = cutExcerpts(file, {place}, 64).front();
+                EXPECT_EQ(whole.text, windowed.text) << line << ":" << column;
+                EXPECT_EQ(whole.pieceStart, windowed.pieceStart) << line << ":" << column;
+                EXPECT_EQ(whole.pieceEnd, windowed.pieceEnd) << line << ":" << column;
+                EXPECT_EQ(whole.startLine, windowed.startLine) << line << ":" << column;
+                EXPECT_EQ(whole.endLine, windowed.endLine) << line << ":" << column;
+                EXPECT_EQ(whole.pieceCut, windowed.pieceCut) << line << ":" << column;
+                if (place.offset < file.size() && file[place.offset] == '<' &&
+                    (tags.empty() || tags.back().offset != place.offset))
+                    tags.push_back(place);
+            }
+        }
+        const std::vector<Excerpt> together = cutExcerpts(file, tags, 64);
+        for (std::size_t i = 0; i < tags.size(); ++i)
+            EXPECT_EQ(cutExcerpt(file, tags[i]).text, together[i].text);
+    }
+}
+
+// Long lines are cut to the columns around the place, the same on every
+// line; the rest of the piece's line to the window after the piece; a long
+// piece to its first bytes. Each cut is marked "…". (A window of 4 bytes.)
+TEST(Excerpt, AWindowCutsLongLinesAroundThePlace)
+{
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const struct {
+        const char* reason;
+        std::string file;
+        std::uint32_t line;
+        std::uint32_t column;
+        std::string text;  // "~" for "…"
+        std::string piece;
+        std::uint32_t startLine;
+        std::uint32_t endLine;
+    } rows[] = {
+        {"every line cut to the same columns", "aaaaaaaaaa\n0123456789<x>0123456789\nbbbbbbbbbbbbbbbbbbbb\n", 2, 11,
+         "~aaaa\n~6789<x>0123~\n~bbbbbbbb~\n", "<x>", 1, 4},
+        {"a short line before the window's columns shows only the mark", "abc\n0123456789<x>\n", 2, 11,
+         "~\n~6789<x>\n", "<x>", 1, 3},
+        {"near the line's start nothing is cut before", "ab\n01<x>0123456789\n", 2, 3, "ab\n01<x>0123~\n", "<x>", 1, 3},
+        {"a piece longer than the window keeps its first bytes", "<abcdefghij>xyz\n", 1, 1, "<abc~xyz\n", "<abc~",
+         1, 2},
+        {"a cut inside a character moves to its start", "\xC3\xA4\xC3\xA4\xC3\xA4<x>\xC3\xA4\xC3\xA4\xC3\xA4\n", 1, 7,
+         "~\xC3\xA4\xC3\xA4<x>\xC3\xA4\xC3\xA4~\n", "<x>", 1, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const Excerpt excerpt = cutExcerpts(row.file, {placeOfLineAndColumn(row.file, row.line, row.column)}, 4).front();
+        std::string text = excerpt.text;
+        for (std::size_t at; (at = text.find(ellipsis)) != std::string::npos;)
+            text.replace(at, ellipsis.size(), "~");
+        EXPECT_EQ(row.text, text);
+        std::string piece = excerpt.text.substr(excerpt.pieceStart, excerpt.pieceEnd - excerpt.pieceStart);
+        for (std::size_t at; (at = piece.find(ellipsis)) != std::string::npos;)
+            piece.replace(at, ellipsis.size(), "~");
+        EXPECT_EQ(row.piece, piece);
+        EXPECT_EQ(row.startLine, excerpt.startLine);
+        EXPECT_EQ(row.endLine, excerpt.endLine);
+    }
+}
+
+// A file on one line of 4 MiB with a thousand places: each excerpt holds a
+// window, not the line, so all of them together stay near the file's size.
+TEST(Excerpt, AThousandPlacesOnOneLongLineCostAWindowEach)
+{
+    const std::string file = lvxtest::repeat("<schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein>", 74000);
+    std::vector<ExcerptPlace> places;
+    for (std::size_t k = 0; k < 1000; ++k)
+        places.push_back({k * 4000 * 57 / 55 + 19, 1});
+    const std::vector<Excerpt> excerpts = cutExcerpts(file, places, 4096);
+    std::size_t total = 0;
+    for (const Excerpt& excerpt : excerpts) {
+        EXPECT_LE(excerpt.text.size(), 2 * 4096 + 100);
+        total += excerpt.text.size();
+    }
+    EXPECT_LT(total, 10u * 1000 * 1000);
+    EXPECT_EQ(excerpts[500].text.substr(excerpts[500].pieceStart, 1), file.substr(places[500].offset, 1));
+}

@@ -26,6 +26,8 @@
 
 #include "error_excerpt.h"
 #include "excerpt.h"
+#include "findings.h"
+#include "json.h"
 #include "lvx_parser.h"
 #include "test_files.h"
 #include "text_reader.h"
@@ -333,6 +335,61 @@ TEST(HostileFiles, EmptyFileAndFilesOfExactlyTheSizeLimit)
             EXPECT_EQ(row.excerptHead.endLine, excerpt.endLine);
             EXPECT_EQ("", excerpt.after);
         }
+        fs::remove(path);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every error at once: files faulty in every ticket, or made of nothing but
+// opening tags, checked to the end with all their excerpts as JSON, in
+// bounded memory (and time: the test's timeout).
+
+TEST(HostileFiles, EveryErrorOfAFileFaultyThroughout)
+{
+    const std::string header = "<qarn><versionsNr>3</versionsNr><wsArt>17</wsArt>";
+    const std::string faultyTicket = "<schein>x<lottoTipp>03,11,17,28,40,45</lottoTipp></schein>";
+    // Each ticket padded with a comment, so that 1000 of them fill 4 MiB.
+    const std::string padding = "<!--" + std::string(4096, '-').substr(0, 4100 - faultyTicket.size() - 8) + "-->";
+    const std::string schein = "<schein>";
+    const struct {
+        const char* reason;
+        std::string bytes;
+        std::size_t errors;
+        bool reachedEnd;
+    } rows[] = {
+        {"1000 tickets of 4 KiB, each faulty in its first byte, one a line",
+         header + "\n" + lvxtest::repeat(faultyTicket + padding + "\n", 1000) + "</qarn>\n", 1000, true},
+        {"the same on one single line of 4 MiB", header + lvxtest::repeat(faultyTicket + padding, 1000) + "</qarn>",
+         1000, true},
+        {"4 MiB of <schein> after the header: 1000 tickets, each faulty, then the limit",
+         header + lvxtest::repeat(schein, static_cast<int>((sizeLimit - header.size()) / schein.size())), 1001,
+         false},
+        {"4 MiB of <schein> alone: no root element", lvxtest::repeat(schein, static_cast<int>(sizeLimit / schein.size())),
+         1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        ASSERT_LE(row.bytes.size(), sizeLimit);
+        const std::string path = writeFile("ueberall-fehler.lvx", row.bytes);
+        std::size_t errors = 0;
+        bool reachedEnd = false;
+        std::size_t json = 0;
+        const std::size_t peak = peakOf([&] {
+            lvxParser parser;
+            parser.fileName = path;
+            parser.maxErrors = 0;
+            parser.parse();
+            errors = parser.errors().size();
+            reachedEnd = parser.reachedEnd();
+            json = jsonResult(path, Findings::of(parser), parser.checkedBytes()).size();
+        });
+        EXPECT_EQ(row.errors, errors);
+        EXPECT_EQ(row.reachedEnd, reachedEnd);
+        // The first excerpt whole, a window of seven lines for each other
+        // error: a few times the file's size, as JSON and while it is
+        // written (the file read whole, the excerpts, the text).
+        EXPECT_LT(json, 4 * sizeLimit);
+        EXPECT_LT(peak, 24 * sizeLimit) << "bytes held: " << peak;
         fs::remove(path);
     }
 }

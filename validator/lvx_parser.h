@@ -9,8 +9,9 @@
 
 #include "games.h"
 #include "tip_file_limits.h"
-#include "text_places.h"
 #include "text_reader.h"
+
+class TextPlaces;
 
 namespace lvxHints {
 enum class MissingFilterCode;

@@ -25,8 +25,8 @@ void lvxParser::judgeValue(std::string_view element, std::string_view closingTag
     try {
         nextTag();
         requireTag(closingTag);
-    } catch (const Failure&) {
-        if (valueKept)
+    } catch (const Failure& failure) {
+        if (valueKept && !allBut(failure))
             throw CheckStops{};
         throw;
     }
