@@ -6,8 +6,8 @@ disk, where a page may load nothing beside it.
     python3 web/make_single_file_page.py SITE START OUTPUT
 
 SITE is the built folder of the page (index.html, quorvel.css, page.js,
-quorvel.mjs, quorvel.wasm, quorvel-192.png); START is single_file_page.js,
-which starts the page with the module's bytes. The page's Content Security
+error_list.js, quorvel.mjs, quorvel.wasm, quorvel-192.png); START is
+single_file_page.js, which starts the page with the module's bytes. The page's Content Security
 Policy stays as strict: the one script and the one style are allowed by
 their SHA-256, and nothing is loaded at all.
 """
@@ -63,6 +63,20 @@ def check_inline(kind, text, forbidden):
             fail(f"the {kind} holds {sequence!r}, which would end it early in the page")
 
 
+# The page's own modules, each before those that import it. In one script
+# they share one scope: their imports of each other are dropped, and any
+# other import stops the build.
+page_modules = ["error_list.js", "page.js"]
+
+
+def without_own_imports(name, text):
+    own = "|".join(re.escape(module) for module in page_modules)
+    text = re.sub(rf"^import \{{[^}}]*\}} from '\./(?:{own})';\n", "", text, flags=re.MULTILINE)
+    if re.search(r"^import\b", text, flags=re.MULTILINE):
+        fail(f"{name} imports what the page as one file does not hold")
+    return text
+
+
 def page_script(site, start):
     with open(start, encoding="utf-8") as f:
         start_text = f.read()
@@ -70,7 +84,8 @@ def page_script(site, start):
     if start_text.count(placeholder) != 1:
         fail(f"{placeholder} must stand once in {start}")
     start_text = start_text.replace(placeholder, read_gzip_base64(site, "quorvel.wasm"))
-    script = "\n".join([read_text(site, "quorvel.mjs"), read_text(site, "page.js"), start_text])
+    modules = [without_own_imports(name, read_text(site, name)) for name in page_modules]
+    script = "\n".join([read_text(site, "quorvel.mjs"), *modules, start_text])
     check_inline("script", script, ["</script", "<!--", "<script"])
     return script
 

@@ -1,12 +1,15 @@
-// The page: a file chosen or dropped is checked by the module, and the result
-// shown as the desktop window shows it. Every check starts from empty fields,
-// and nothing is kept between checks.
+// The page: a file chosen or dropped is checked by the module for every
+// error, and the result shown: the count, then each error as the desktop
+// window shows one (see error_list.js). Every check starts from empty
+// fields, and nothing is kept between checks.
 //
 // startPage(checker) hands in the module while it loads (a promise of what
 // loadQuorvel gives): the served page loads it from beside the page, the
 // single file from inside itself. The page takes files from the start, so
 // that should the module not load, a dropped file is still taken (and said
 // to be uncheckable) rather than opened by the browser in place of the page.
+import { clearErrorList, errorCountText, showErrorList } from './error_list.js';
+
 let checker = null;
 
 // The page's own words, for a browser that cannot run the check at all.
@@ -16,14 +19,7 @@ const fileInput = document.getElementById('file');
 const resultRegion = document.getElementById('result');
 const checkedFile = document.getElementById('checked-file');
 const message = document.getElementById('message');
-const hint = document.getElementById('hint');
 const progress = document.getElementById('progress');
-const excerpt = document.getElementById('excerpt');
-const excerptCaption = document.getElementById('excerpt-caption');
-const gutter = document.getElementById('gutter');
-const textBefore = document.getElementById('text-before');
-const errorText = document.getElementById('error-text');
-const textAfter = document.getElementById('text-after');
 const dropTarget = document.getElementById('drop-target');
 
 const pageTitle = 'Quorvel';
@@ -36,47 +32,22 @@ function clearFields() {
     checkedFile.hidden = true;
     checkedFile.textContent = '';
     message.textContent = '';
-    hint.hidden = true;
-    hint.textContent = '';
-    excerpt.hidden = true;
-    excerptCaption.textContent = '';
-    gutter.textContent = '';
-    textBefore.textContent = '';
-    errorText.textContent = '';
-    textAfter.textContent = '';
+    clearErrorList();
 }
 
-// The excerpt counts a lone CR as a line break only inside the faulty piece:
-// elsewhere it stays, and takes no line.
-const withAllBreaks = (text) => text.replace(/\r\n?/g, '\n');
-
-function lineNumbers(startLine, endLine) {
-    const numbers = [];
-    for (let n = startLine; n < endLine; ++n)
-        numbers.push(String(n));
-    return numbers.join('\n');
-}
-
-function showExcerpt(pieces) {
-    gutter.textContent = lineNumbers(pieces.startLine, pieces.endLine);
-    textBefore.textContent = pieces.textBefore;
-    errorText.textContent = withAllBreaks(pieces.errorText);
-    textAfter.textContent = pieces.textAfter;
-    const lastLine = Math.max(pieces.startLine, pieces.endLine - 1);
-    excerptCaption.textContent = `Auszug aus der Datei, Zeile ${pieces.startLine} bis ${lastLine}; der fehlerhafte Teil ist rot und unterstrichen.`;
-    excerpt.hidden = false;
-}
-
+// The live region says the count of errors, or the one message of a correct
+// file or of a browser that cannot check; the errors themselves follow it.
 function showResult(name, result) {
     progress.hidden = true;
-    resultRegion.setAttribute('aria-busy', 'false');
     checkedFile.textContent = name;
     checkedFile.hidden = false;
-    message.textContent = result.message;
-    hint.textContent = result.hint ?? '';
-    hint.hidden = !result.hint;
-    if (result.excerpt)
-        showExcerpt(result.excerpt);
+    if (result.errors?.length > 0) {
+        message.textContent = errorCountText(result.errorsFound);
+        showErrorList(result);
+    } else {
+        message.textContent = result.message;
+    }
+    resultRegion.setAttribute('aria-busy', 'false');
 }
 
 async function checkFile(file) {
@@ -95,7 +66,7 @@ async function checkFile(file) {
         result = await quorvel.checkFile(file);
     } catch (error) {
         console.error(error);
-        result = { message: cannotCheck, hint: '', excerpt: null };
+        result = { message: cannotCheck };
     }
     if (thisCheck === latestCheck)
         showResult(file.name, result);

@@ -1,8 +1,10 @@
 // The module against the native checker, file by file: the repository's tip
 // files, the fuzzer's generated seeds, the benchmark's large files and a few
 // thousand mutants of all of them. The JSON of both must be the same for
-// every one. The native checker reads each file from disk, the module the
-// same bytes from memory, under the same name.
+// every one, every error listed (the module's default, --max-errors=0), and
+// for a few with the list cut at one and two errors. The native checker
+// reads each file from disk, the module the same bytes from memory, under
+// the same name.
 //
 //     QUORVEL_WEB_MUTANTS   how many mutants (default 3000)
 //     QUORVEL_WEB_SEED      the mutants' seed (default 20240601; printed)
@@ -30,18 +32,20 @@ before(async () => { temp = await tempFolder('differential'); });
 let keep = false;
 after(() => (keep ? console.log(`# inputs kept in ${temp.folder}`) : temp.remove()));
 
-// Every file of the list through both; the disagreements, at most a few, in
-// the failure message, with their files kept.
-async function assertAgreement(files) {
-    const native = await nativeResults(files);
+// Every file of the list through both, with at most maxErrors errors (0: all,
+// the module's default); the disagreements, at most a few, in the failure
+// message, with their files kept.
+async function assertAgreement(files, maxErrors = 0) {
+    const native = await nativeResults(files, { args: [`--max-errors=${maxErrors}`] });
+    const options = maxErrors === 0 ? {} : { maxErrors };
     const disagreements = [];
     for (const file of files) {
         const expected = native.get(file);
-        const actual = quorvel.check(new Uint8Array(await fs.readFile(file)), file);
+        const actual = quorvel.check(new Uint8Array(await fs.readFile(file)), file, options);
         try {
             assert.deepEqual(actual, expected);
         } catch (error) {
-            disagreements.push(`${file}\n${error.message}`);
+            disagreements.push(`${file} (maxErrors ${maxErrors})\n${error.message}`);
         }
     }
     if (disagreements.length > 0) {
@@ -69,6 +73,24 @@ test('the examples, the fuzz seeds and every fuzz regression', async () => {
     const files = await underTipFileNames(await repositoryTipFiles(), path.join(temp.folder, 'repository'));
     assert.ok(files.length >= 15);
     await assertAgreement(files);
+});
+
+// With a cap the list is cut: a file with more errors lists as many as the
+// cap and is not checked to its end (with one, the check stops at its first
+// error). Each faulty ticket of the generated file is one error more.
+test('the repository\'s files and one of 30 faulty tickets, the list cut at one and at two errors', async () => {
+    const files = await underTipFileNames(await repositoryTipFiles(), path.join(temp.folder, 'capped'));
+    const ticket = (tip) => `  <schein>\n    <lottoTipp>${tip}</lottoTipp>\n  </schein>\n`;
+    files.push(await temp.write('30-fehler.lvx', '<?xml version="1.0" encoding="UTF-8"?>\n<qarn>\n  <versionsNr>3.0</versionsNr>\n  <wsArt>17</wsArt>\n' +
+        ticket('4,11,17,28,40,45').repeat(30) + '</qarn>\n'));
+    const all = await nativeResults(files, { args: ['--max-errors=0'] });
+    for (const maxErrors of [1, 2]) {
+        const native = await assertAgreement(files, maxErrors);
+        // The files with more errors than that: the list is cut, and says so.
+        const cut = files.filter((file) => all.get(file).errors.length > maxErrors);
+        assert.ok(cut.length >= 2, `${cut.length} files have more than ${maxErrors} errors`);
+        assert.deepEqual(cut.filter((file) => native.get(file).errors.length !== maxErrors || native.get(file).checkedToEnd), []);
+    }
 });
 
 test('the fuzzer\'s generated seeds: every ticket type, every optional part, one deviation each', async () => {

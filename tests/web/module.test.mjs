@@ -62,6 +62,55 @@ describe('check(bytes)', () => {
     });
 });
 
+describe('the option maxErrors: how many errors a check lists', () => {
+    const several = example('fehler-mehrere-scheine.lvx');
+    const allErrors = { args: ['--max-errors=0'] };
+
+    test('by default every error, as --max-errors=0', async () => {
+        const result = quorvel.check(await bytesOf(several), several);
+        assert.deepEqual(result, await nativeResult(several, allErrors));
+        assert.deepEqual([result.errors.length, result.errorsFound, result.checkedToEnd], [3, 3, true]);
+    });
+
+    // Each against the native checker with the same cap.
+    for (const [maxErrors, listed, reason] of [
+        [0, 3, '0 lists all, as the default'],
+        [1, 1, '1 lists the first error only, the one the top-level fields describe'],
+        [2, 2, '2 lists two, and says that the list is cut'],
+        [3, 3, 'as many as the file has: the whole list'],
+    ]) {
+        test(`${maxErrors}: ${reason}`, async () => {
+            const result = quorvel.check(await bytesOf(several), several, { maxErrors });
+            assert.deepEqual(result, await nativeResult(several, { args: [`--max-errors=${maxErrors}`] }));
+            assert.equal(result.errors.length, listed);
+            assert.equal(result.errors[0].message, result.message);
+        });
+    }
+
+    test('checkFile takes it too, and lists every error by default', async () => {
+        const file = new File([await fs.readFile(several)], path.basename(several));
+        const cwd = path.dirname(several);
+        assert.deepEqual(await quorvel.checkFile(file), await nativeResult(path.basename(several), { cwd, ...allErrors }));
+        assert.deepEqual(await quorvel.checkFile(file, { maxErrors: 1 }), await nativeResult(path.basename(several), { cwd, args: ['--max-errors=1'] }));
+    });
+
+    // A count is a whole number from 0 on; anything else is refused rather
+    // than rounded or converted.
+    for (const [value, reason] of [
+        [-1, 'below zero'],
+        [1.5, 'not whole'],
+        ['3', 'a text, not a number'],
+        [Number.NaN, 'not a number at all'],
+        [2 ** 32, 'more than the checker counts'],
+    ]) {
+        test(`${String(value)} is refused with a RangeError: ${reason}`, async () => {
+            const bytes = await bytesOf(several);
+            assert.throws(() => quorvel.check(bytes, '', { maxErrors: value }), RangeError);
+            await assert.rejects(quorvel.checkFile(new File([bytes], 'tipps.lvx'), { maxErrors: value }), RangeError);
+        });
+    }
+});
+
 describe('the size limit', () => {
     const limit = 4 * 1024 * 1024;
 

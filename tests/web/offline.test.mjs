@@ -1,8 +1,9 @@
 // The served page after its first visit, in Debian's Chromium: its service
 // worker keeps the build's files in a cache named after the build; with the
-// server stopped the page loads from there, checks a faulty file, and no
-// request leaves the page or the worker; a new build, served after a reload
-// with the server up, replaces the old page and deletes the old cache.
+// server stopped the page loads from there, checks a file with several
+// errors and shows each, and no request leaves the page or the worker; a
+// new build, served after a reload with the server up, replaces the old
+// page and deletes the old cache.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
@@ -10,7 +11,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
 import { nativeResult } from './support/native.mjs';
-import { chooseAndRead } from './support/page-check.mjs';
+import { chooseAndRead, expectedFromNative } from './support/page-check.mjs';
 import { repository, site } from './support/paths.mjs';
 import { rebuildWorker, workerBuild } from './support/service-worker-build.mjs';
 import { serveFolder } from './support/static-server.mjs';
@@ -51,11 +52,11 @@ async function keptFiles(cacheName) {
     }, cacheName);
 }
 
-// A faulty example under a name of its own, and the first error that the
-// native checker finds in it.
+// An example with several errors under a name of its own, and every error
+// that the native checker finds in it.
 async function faultyFile(name) {
-    const file = await temp.write(name, await fs.readFile(path.join(repository, 'examples', 'fehler-zahl-zu-gross.lvx')));
-    return { file, native: await nativeResult(path.basename(file), { cwd: temp.folder }) };
+    const file = await temp.write(name, await fs.readFile(path.join(repository, 'examples', 'fehler-mehrere-scheine.lvx')));
+    return { file, native: await nativeResult(path.basename(file), { cwd: temp.folder, args: ['--max-errors=0'] }) };
 }
 
 // Every request of the page and of its worker from now on.
@@ -83,15 +84,13 @@ test('the first visit keeps the build\'s files in one cache named after its vers
     assert.deepEqual([...asked].filter((name) => !kept.has(name)), []);
 });
 
-test('with the server stopped the page loads, checks a faulty file and shows its error, and no request leaves it', async () => {
+test('with the server stopped the page loads, checks a faulty file and shows every error, and no request leaves it', async () => {
     await server.close();
     const seen = await watchRequests();
     await page.reload();
     const { file, native } = await faultyFile('ohne-netz.lvx');
-    assert.equal(native.ok, false);
-    const shown = await chooseAndRead(page, file);
-    assert.equal(shown.messages[0], native.message);
-    assert.equal(shown.red, native.excerpt.errorText);
+    assert.equal(native.errors.length, 3);
+    assert.deepEqual(await chooseAndRead(page, file), expectedFromNative(native));
     // The page asked for its files, and the worker answered from its cache.
     assert.ok(seen.answered.length >= 5, `${seen.answered.length} requests answered`);
     assert.deepEqual(seen.answered.filter(([, byWorker]) => !byWorker), []);
@@ -129,7 +128,7 @@ test('a new build served after a reload with the server up replaces the untouche
     assert.equal(await buildMark(), 'next');
     await onlyCache(next.cacheName);
     const { file, native } = await faultyFile('neue-version.lvx');
-    assert.equal((await chooseAndRead(page, file)).messages[0], native.message);
+    assert.deepEqual(await chooseAndRead(page, file), expectedFromNative(native));
     assert.deepEqual(pageErrors, []);
 });
 
@@ -154,8 +153,8 @@ test('a page that shows a result stays when a new build takes over, and the next
     assert.deepEqual(await page.evaluate(() => window.newBuildAnswer), { newBuild: next.version, leaving: false });
     await onlyCache(next.cacheName);
     assert.equal(await buildMark(), 'next');
-    assert.deepEqual(await page.evaluate(() => [document.title, document.getElementById('message').textContent]),
-        ['Quorvel - ergebnis-bleibt.lvx', shown.messages[0]]);
+    assert.deepEqual(await page.evaluate(() => [document.title, document.getElementById('message').textContent,
+        document.getElementById('errors').children.length]), ['Quorvel - ergebnis-bleibt.lvx', shown.summary, shown.messages.length]);
     await page.reload();
     assert.equal(await buildMark(), 'after-next');
     assert.deepEqual(pageErrors, []);

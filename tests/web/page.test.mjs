@@ -1,16 +1,18 @@
 // The page in Debian's Chromium against the native checker: every example,
 // chosen through the file input and dropped on the window, and a table of
-// faulty files, each shown as the native checker's --json describes it: the
-// message, the hint, the line numbers beside their lines, the faulty piece
-// red and underlined. Also: a correct file, a file over 4 MiB, files that are
-// not UTF-8, keyboard use, and that after loading the page asks for nothing.
+// faulty files, each shown as the native checker's --json --max-errors=0
+// describes it: the count, then every error with its message, its hint, the
+// line numbers beside their lines, the faulty piece red and underlined, and
+// the note when the check stopped early. Also: a correct file, a file over
+// 4 MiB, files that are not UTF-8, hundreds of errors shown step by step,
+// keyboard use, and that after loading the page asks for nothing.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
-import { nativeResult } from './support/native.mjs';
+import { nativeResult, nativeText } from './support/native.mjs';
 import { repository, site } from './support/paths.mjs';
 import { serveFolder } from './support/static-server.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
@@ -20,10 +22,15 @@ const declaration = '<?xml version="1.0" encoding="UTF-8"?>\n';
 const lottoHeader = '<qarn>\n  <versionsNr>3.0</versionsNr>\n  <wsArt>17</wsArt>\n';
 const lottoFile = (...tips) => declaration + lottoHeader + '  <schein>\n' +
     tips.map((tip) => `    <lottoTipp>${tip}</lottoTipp>\n`).join('') + '  </schein>\n</qarn>\n';
+const ticket = (tip) => `  <schein>\n    <lottoTipp>${tip}</lottoTipp>\n  </schein>\n`;
+const lottoTickets = (...tickets) => declaration + lottoHeader + tickets.join('') + '</qarn>\n';
+const faultyTicket = ticket('4,11,17,28,40,45');
+const correctTicket = ticket('01,02,03,04,05,06');
 const bytes = (...parts) => Buffer.concat(parts.map((part) => (typeof part === 'string' ? Buffer.from(part, 'latin1') : Buffer.from(part))));
 const utf8 = (text) => Buffer.from(text, 'utf8');
 
-// Faulty files, each with what it shows about the page.
+// Faulty files, each with what it shows about the page; for some, the count
+// and whether the note after the list is shown.
 const faultyFiles = [
     ['bom-fehler-zeile-1.lvx', bytes([0xEF, 0xBB, 0xBF], '<qarx>\n</qarx>\n'),
         'a byte-order mark before an error on line 1: blanks stand in its place'],
@@ -49,6 +56,15 @@ const faultyFiles = [
         'UTF-16 is not UTF-8: the encoding message'],
     ['kodierung-latin-1.lvx', bytes(declaration, '<!-- Tipps f', [0xFC], 'r Mai -->\n', lottoHeader, '</qarn>\n'),
         'a Latin-1 byte is not UTF-8: the encoding message'],
+    ['zwei-scheine-dann-abbruch.lvx', utf8(lottoTickets(faultyTicket, correctTicket, '  <sch ein>\n', faultyTicket)),
+        'a faulty ticket, then a tag that ends the check: two errors, and the note that the rest was not checked',
+        { count: '2 Fehler gefunden', note: true }],
+    ['schein-und-kodierung.lvx', bytes(declaration, lottoHeader, faultyTicket, '<!-- f', [0xFC], 'r -->\n', faultyTicket, '</qarn>\n'),
+        'a broken byte after faulty tickets is the only answer, the whole file refused: no note',
+        { count: '1 Fehler gefunden', note: false }],
+    ['mehr-als-1000-scheine.lvx', utf8(lottoTickets(faultyTicket, ...Array(1001).fill(correctTicket))),
+        'a faulty ticket, then the ticket limit, which has no place: two errors, no note',
+        { count: '2 Fehler gefunden', note: false }],
     ['tipps.txt', utf8(lottoFile('01,02,03,04,05,06')), 'a correct file with the wrong extension is refused by its name'],
     ['Tippschein.LVX', utf8(lottoFile('01,02,03,04,05,06')), 'the extension in upper case is refused by its name'],
 ];
@@ -80,10 +96,11 @@ after(async () => {
     await temp?.remove();
 });
 
-// What the page shows, read as a user sees it.
+// What the page shows, read as a user sees it: the live region, and each
+// item of the list of errors as far as it is shown.
 function readPage() {
     const byId = (id) => document.getElementById(id);
-    const style = (id) => getComputedStyle(byId(id));
+    const shownText = (element) => (element.hidden ? null : element.textContent);
     // The top of each line of a <pre>: of its first character, or of the
     // line end where the line is empty.
     const lineTops = (pre) => {
@@ -103,23 +120,37 @@ function readPage() {
         }
         return tops;
     };
-    const excerptShown = !byId('excerpt').hidden;
+    const readItem = (item) => {
+        const part = (name) => item.querySelector(`.${name}`);
+        const style = (name) => getComputedStyle(part(name));
+        const excerptShown = !part('excerpt').hidden;
+        return {
+            message: part('error-message').textContent,
+            hint: shownText(part('hint')),
+            excerptShown,
+            gutter: part('gutter').textContent === '' ? [] : part('gutter').textContent.split('\n').map(Number),
+            before: part('text-before').textContent,
+            red: part('error-text').textContent,
+            after: part('text-after').textContent,
+            redColor: style('error-text').color,
+            redUnderline: style('error-text').textDecorationLine,
+            otherColors: [style('text-before').color, style('text-after').color],
+            gutterTops: excerptShown ? lineTops(part('gutter')) : [],
+            codeTops: excerptShown ? lineTops(part('code')) : [],
+            codeWraps: style('code').whiteSpace,
+        };
+    };
     return {
         title: document.title,
         message: byId('message').textContent,
-        hint: byId('hint').hidden ? null : byId('hint').textContent,
         checkedFile: byId('checked-file').textContent,
-        excerptShown,
-        gutter: byId('gutter').textContent === '' ? [] : byId('gutter').textContent.split('\n').map(Number),
-        before: byId('text-before').textContent,
-        red: byId('error-text').textContent,
-        after: byId('text-after').textContent,
-        redColor: style('error-text').color,
-        redUnderline: style('error-text').textDecorationLine,
-        otherColors: [style('text-before').color, style('text-after').color],
-        gutterTops: excerptShown ? lineTops(byId('gutter')) : [],
-        codeTops: excerptShown ? lineTops(byId('code')) : [],
-        codeWraps: style('code').whiteSpace,
+        listShown: !byId('errors').hidden,
+        items: Array.from(byId('errors').children, readItem),
+        moreButton: shownText(byId('more-errors')),
+        listEnd: shownText(byId('list-end')),
+        // Ids stay unique, however many items repeat the same parts.
+        duplicateIds: Array.from(document.querySelectorAll('[id]'), (element) => element.id)
+            .filter((id, k, ids) => ids.indexOf(id) !== k),
     };
 }
 
@@ -164,33 +195,61 @@ async function dropFile(file) {
     return answerFor(path.basename(file));
 }
 
-// The page against the native checker's JSON for the same file.
+// The command line's last line for a check that stopped at an error inside
+// the document.
+const restUnchecked = 'Die Prüfung endete beim letzten gefundenen Fehler; der Rest der Datei wurde nicht geprüft.';
+
+// The page against the native checker for the same file, every error
+// asked for: its JSON for the count and the list, its text for the note
+// after the list. The whole list must be shown.
 async function assertShownAsNative(shown, file) {
-    const native = await nativeResult(path.basename(file), { cwd: path.dirname(file) });
+    const options = { cwd: path.dirname(file), args: ['--max-errors=0'] };
+    const native = await nativeResult(path.basename(file), options);
     assert.equal(shown.title, `Quorvel - ${path.basename(file)}`);
     assert.equal(shown.checkedFile, path.basename(file));
-    assert.equal(shown.message, native.message);
-    // Shown only when there is one.
-    assert.equal(shown.hint, native.hint ? native.hint : null);
-    assert.equal(shown.excerptShown, Boolean(native.excerpt));
-    if (!native.excerpt)
+    assert.deepEqual(shown.duplicateIds, []);
+    assert.equal(shown.moreButton, null, 'the whole list is shown');
+    if (native.ok) {
+        // The success message alone, and no list.
+        assert.equal(shown.message, native.message);
+        assert.deepEqual([shown.listShown, shown.items, shown.listEnd], [false, [], null]);
         return native;
-    const { startLine, endLine, textBefore, errorText, textAfter } = native.excerpt;
-    assert.deepEqual(shown.gutter, Array.from({ length: Math.max(0, endLine - startLine) }, (_, k) => startLine + k));
-    // The excerpt counts a lone CR as a line end only in the faulty piece.
-    assert.equal(shown.red, errorText.replace(/\r\n?/g, '\n'));
-    assert.equal(shown.before, textBefore);
-    assert.equal(shown.after, textAfter);
-    // Red and underlined: marked by more than colour; nothing else is red.
-    assert.equal(shown.redColor, 'rgb(192, 0, 0)');
-    assert.match(shown.redUnderline, /underline/);
-    assert.ok(shown.otherColors.every((color) => color !== shown.redColor));
-    // Each number beside its line, however long the lines.
-    assert.equal(shown.codeWraps, 'pre');
-    assert.ok(shown.codeTops.length >= shown.gutterTops.length);
-    shown.gutterTops.forEach((top, k) => assert.ok(Math.abs(top - shown.codeTops[k]) < 1,
-        `line number ${shown.gutter[k]} stands at ${top}, its line at ${shown.codeTops[k]}`));
+    }
+    assert.equal(shown.message, `${native.errorsFound} Fehler gefunden`);
+    assert.equal(shown.listShown, true);
+    assert.equal(shown.items.length, native.errors.length);
+    shown.items.forEach((item, k) => assertItemAsNative(item, native.errors[k], `error ${k + 1}`));
+    // The note says what the command line says, but where the last error
+    // has no place: the ticket limit, whose own message says it all.
+    const stopped = (await nativeText(path.basename(file), options)).includes(restUnchecked);
+    const lastHasPlace = native.errors[native.errors.length - 1].line > 0;
+    assert.equal(shown.listEnd, stopped && lastHasPlace ? restUnchecked : null);
     return native;
+}
+
+// One item of the list against one error of the native checker's JSON.
+function assertItemAsNative(item, error, which) {
+    assert.equal(item.message, error.message, which);
+    // Shown only when there is one.
+    assert.equal(item.hint, error.hint ? `Hinweis: ${error.hint}` : null, which);
+    assert.equal(item.excerptShown, Boolean(error.excerpt), which);
+    if (!error.excerpt)
+        return;
+    const { startLine, endLine, textBefore, errorText, textAfter } = error.excerpt;
+    assert.deepEqual(item.gutter, Array.from({ length: Math.max(0, endLine - startLine) }, (_, k) => startLine + k), which);
+    // The excerpt counts a lone CR as a line end only in the faulty piece.
+    assert.equal(item.red, errorText.replace(/\r\n?/g, '\n'), which);
+    assert.equal(item.before, textBefore, which);
+    assert.equal(item.after, textAfter, which);
+    // Red and underlined: marked by more than colour; nothing else is red.
+    assert.equal(item.redColor, 'rgb(192, 0, 0)', which);
+    assert.match(item.redUnderline, /underline/, which);
+    assert.ok(item.otherColors.every((color) => color !== item.redColor), which);
+    // Each number beside its line, however long the lines.
+    assert.equal(item.codeWraps, 'pre', which);
+    assert.ok(item.codeTops.length >= item.gutterTops.length, which);
+    item.gutterTops.forEach((top, k) => assert.ok(Math.abs(top - item.codeTops[k]) < 1,
+        `${which}: line number ${item.gutter[k]} stands at ${top}, its line at ${item.codeTops[k]}`));
 }
 
 describe('the examples, each chosen and each dropped', async () => {
@@ -208,11 +267,14 @@ describe('the examples, each chosen and each dropped', async () => {
 });
 
 describe('faulty files', () => {
-    for (const [name, content, reason] of faultyFiles) {
+    for (const [name, content, reason, expected] of faultyFiles) {
         test(`${name}: ${reason}`, async () => {
             const file = await copyForCheck(name, content);
-            const native = await assertShownAsNative(await chooseFile(file), file);
+            const shown = await chooseFile(file);
+            const native = await assertShownAsNative(shown, file);
             assert.equal(native.ok, false);
+            if (expected)
+                assert.deepEqual({ count: shown.message, note: shown.listEnd !== null }, expected);
         });
     }
 });
@@ -277,7 +339,7 @@ describe('correct files and the size limit', () => {
         const file = await copyForCheck('4-mib-und-ein-byte.lvx', Buffer.concat([largest, Buffer.from('\n')]));
         const shown = await chooseFile(file);
         await assertShownAsNative(shown, file);
-        assert.match(shown.message, /größer als 4MB/);
+        assert.match(shown.items[0].message, /größer als 4MB/);
     });
 
     test('a file of 4 MiB with its error on the last line shows that line', async () => {
@@ -285,18 +347,88 @@ describe('correct files and the size limit', () => {
         const file = await copyForCheck('4-mib-fehler-am-ende.lvx', faulty);
         const shown = await chooseFile(file);
         await assertShownAsNative(shown, file);
-        assert.equal(shown.red, '</qarm>');
+        assert.deepEqual(shown.items.map((item) => item.red), ['</qarm>']);
     });
 });
 
+describe('hundreds of errors', () => {
+    // One error in each of 600 tickets: a one-digit number.
+    const manyErrors = lottoTickets(...Array(600).fill(faultyTicket));
+
+    const moreShown = () => page.$eval('#more-errors', (button) => !button.hidden);
+    const itemsShown = () => page.$eval('#errors', (list) => list.children.length);
+
+    test('the count says 600, and the first 50 are shown at once, as the native checker lists them', async () => {
+        const file = await copyForCheck('600-fehler.lvx', manyErrors);
+        const shown = await chooseFile(file);
+        const native = await nativeResult(path.basename(file), { cwd: path.dirname(file), args: ['--max-errors=0'] });
+        assert.equal(native.errors.length, 600);
+        assert.equal(shown.message, '600 Fehler gefunden');
+        assert.equal(shown.items.length, 50);
+        assert.equal(shown.moreButton, 'Weitere Fehler anzeigen (50 von 600 gezeigt)');
+        shown.items.forEach((item, k) => assertItemAsNative(item, native.errors[k], `error ${k + 1}`));
+    });
+
+    test('the button shows the rest 50 at a time, the focus on the first new one; all 600 are the native checker\'s', async () => {
+        const file = await copyForCheck('600-fehler-alle.lvx', manyErrors);
+        await chooseFile(file);
+        const steps = [];
+        while (await moreShown()) {
+            const before = await itemsShown();
+            await page.click('#more-errors');
+            steps.push([before, await itemsShown(), await page.evaluate(() =>
+                Array.prototype.indexOf.call(document.getElementById('errors').children, document.activeElement))]);
+        }
+        assert.deepEqual(steps, Array.from({ length: 11 }, (_, k) => [50 * (k + 1), 50 * (k + 2), 50 * (k + 1)]));
+        await assertShownAsNative(await page.evaluate(readPage), file);
+    });
+
+    test('a short list after a long one has no button left', async () => {
+        const long = await copyForCheck('erst-viele.lvx', manyErrors);
+        assert.notEqual((await chooseFile(long)).moreButton, null);
+        const short = await copyForCheck('dann-wenige.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-mehrere-scheine.lvx')));
+        await assertShownAsNative(await chooseFile(short), short);
+    });
+});
+
+describe('a list cut short', () => {
+    // The page asks for every error, so the module never cuts its list; the
+    // list is handed a result cut by the native checker instead, as another
+    // page might ask for it.
+    for (const [maxErrors, content, note] of [
+        [2, lottoTickets(...Array(3).fill(faultyTicket)), '1 weiterer Fehler nicht gezeigt.'],
+        [20, lottoTickets(...Array(30).fill(faultyTicket)), '10 weitere Fehler nicht gezeigt.'],
+    ]) {
+        test(`${maxErrors} errors listed of more: the note says how many are left out`, async () => {
+            const file = await copyForCheck('gekuerzt.lvx', content);
+            const native = await nativeResult(path.basename(file), { cwd: path.dirname(file), args: [`--max-errors=${maxErrors}`] });
+            const shown = await page.evaluate(async (result) => {
+                const { showErrorList } = await import('./error_list.js');
+                showErrorList(result);
+                return [document.getElementById('errors').children.length, document.getElementById('list-end').textContent];
+            }, native);
+            assert.deepEqual(shown, [maxErrors, note]);
+        });
+    }
+});
+
 describe('every check starts afresh', () => {
-    test('a correct file after a faulty one empties the excerpt, the hint and the title\'s name', async () => {
-        const faulty = await copyForCheck('erst-falsch.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-zahl-zu-gross.lvx')));
-        assert.equal((await chooseFile(faulty)).excerptShown, true);
+    test('a correct file after a faulty one empties the list and the title\'s name', async () => {
+        const faulty = await copyForCheck('erst-falsch.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-mehrere-scheine.lvx')));
+        assert.equal((await chooseFile(faulty)).items.length, 3);
         const correct = await copyForCheck('dann-richtig.lvx', await fs.readFile(path.join(repository, 'examples', 'toto.lvx')));
         const shown = await chooseFile(correct);
         await assertShownAsNative(shown, correct);
-        assert.deepEqual([shown.excerptShown, shown.gutter, shown.red, shown.hint], [false, [], '', null]);
+        assert.deepEqual([shown.listShown, shown.items, shown.listEnd], [false, [], null]);
+    });
+
+    test('a list after a list holds the new file\'s errors only, without the note of the check before', async () => {
+        const stopped = await copyForCheck('erst-abbruch.lvx', lottoTickets(faultyTicket, '  <sch ein>\n'));
+        assert.equal((await chooseFile(stopped)).listEnd, restUnchecked);
+        const several = await copyForCheck('dann-drei-fehler.lvx', await fs.readFile(path.join(repository, 'examples', 'fehler-mehrere-scheine.lvx')));
+        const shown = await chooseFile(several);
+        await assertShownAsNative(shown, several);
+        assert.deepEqual([shown.items.length, shown.listEnd], [3, null]);
     });
 
     test('the same file chosen again, after it was corrected, is checked again', async () => {
@@ -317,7 +449,7 @@ describe('after loading, the page needs no network', () => {
     test('the server saw the page\'s own files and nothing else', () => {
         const asked = new Set(server.requests.map((url) => new URL(url, server.url).pathname));
         for (const name of asked)
-            assert.match(name, /^\/(index\.html|(page|served_page|register_service_worker|service_worker)\.js|quorvel\.(css|mjs|wasm|ico|webmanifest)|quorvel-(192|512)\.png)?$/, `asked for ${name}`);
+            assert.match(name, /^\/(index\.html|(page|error_list|served_page|register_service_worker|service_worker)\.js|quorvel\.(css|mjs|wasm|ico|webmanifest)|quorvel-(192|512)\.png)?$/, `asked for ${name}`);
     });
 });
 
@@ -393,14 +525,41 @@ describe('the keyboard alone', () => {
         }));
         assert.equal(region.live, 'polite');
         assert.equal(region.role, 'status');
-        assert.ok(region.text.includes(native.message));
+        assert.ok(region.text.includes('1 Fehler gefunden'));
+        // The list stands outside it: a screen reader would read out hundreds
+        // of errors. It is named by the count.
+        assert.equal(await keyboardPage.$eval('#result', (element) => element.contains(document.getElementById('errors'))), false);
+        const list = await keyboardPage.accessibility.snapshot({ root: await keyboardPage.$('#errors'), interestingOnly: false });
+        assert.deepEqual([list.role, list.name], ['list', '1 Fehler gefunden']);
         assert.equal(await keyboardPage.evaluate(() => document.activeElement.id), 'file');
         // The excerpt scrolls sideways from the keyboard, so it takes the focus.
         await keyboardPage.keyboard.press('Tab');
-        const excerpt = await keyboardPage.evaluate(() => ({
-            id: document.activeElement.id, label: document.getElementById('excerpt-caption').textContent,
-        }));
-        assert.equal(excerpt.id, 'code');
-        assert.match(excerpt.label, new RegExp(`Zeile ${native.excerpt.startLine} bis ${native.excerpt.endLine - 1}`));
+        assert.equal(await keyboardPage.evaluate(() => document.activeElement.matches('#errors > li:first-child .code')), true);
+        const excerpt = await keyboardPage.accessibility.snapshot({ root: await keyboardPage.evaluateHandle(() => document.activeElement) });
+        assert.match(excerpt.name, new RegExp(`^Auszug aus der Datei, Zeile ${native.excerpt.startLine} bis ${native.excerpt.endLine - 1}`));
+        assert.equal(excerpt.description, native.message);
+    });
+
+    test('with hundreds of errors, Tab passes each excerpt to the button, and Enter shows the next errors, the first of them focused', async () => {
+        const file = await copyForCheck('tastatur-viele.lvx', lottoTickets(...Array(120).fill(faultyTicket)));
+        await (await keyboardPage.$('#file')).uploadFile(file);
+        await keyboardPage.waitForFunction(() => document.title === 'Quorvel - tastatur-viele.lvx' &&
+            document.getElementById('result').getAttribute('aria-busy') === 'false');
+        await keyboardPage.focus('#file');
+        const focusedAfterTabs = async (count) => {
+            for (let k = 0; k < count; ++k)
+                await keyboardPage.keyboard.press('Tab');
+            return keyboardPage.evaluate(() => {
+                const item = document.activeElement.closest('#errors > li');
+                return [document.activeElement.id || document.activeElement.className,
+                    item ? Array.prototype.indexOf.call(item.parentElement.children, item) + 1 : null];
+            });
+        };
+        assert.deepEqual(await focusedAfterTabs(50), ['code', 50]);
+        assert.deepEqual(await focusedAfterTabs(1), ['more-errors', null]);
+        await keyboardPage.keyboard.press('Enter');
+        assert.deepEqual(await keyboardPage.evaluate(() => [document.activeElement.matches('#errors > li:nth-child(51)'),
+            document.getElementById('errors').children.length]), [true, 100]);
+        assert.deepEqual(await focusedAfterTabs(1), ['code', 51]);
     });
 });

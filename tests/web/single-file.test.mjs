@@ -9,13 +9,14 @@ import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
 import { nativeResult } from './support/native.mjs';
-import { chooseAndRead } from './support/page-check.mjs';
+import { chooseAndRead, expectedFromNative } from './support/page-check.mjs';
 import { repository, site } from './support/paths.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
 
-// Examples of each kind of answer: an error with its place and excerpt, one
-// found before the document, and a correct file.
+// Examples of each kind of answer: errors with their places and excerpts,
+// one found before the document, and a correct file.
 const cases = [
+    ['fehler-mehrere-scheine.lvx', 'three faulty tickets: every error, each with its excerpt'],
     ['fehler-zahl-zu-gross.lvx', 'a number too large, shown with its excerpt'],
     ['fehler-kodierung.lvx', 'a file that is not UTF-8, refused without a place'],
     ['lotto.lvx', 'a correct file'],
@@ -54,11 +55,8 @@ describe('checked from a file: URL', () => {
     for (const [name, what] of cases) {
         test(`${name}: ${what}`, async () => {
             const file = path.join(repository, 'examples', name);
-            const native = await nativeResult(name, { cwd: path.dirname(file) });
-            const shown = await chooseAndRead(page, file);
-            assert.equal(shown.messages[0], native.message);
-            assert.equal(shown.hint, native.hint ? native.hint : null);
-            assert.equal(shown.red, native.excerpt ? native.excerpt.errorText : '');
+            const native = await nativeResult(name, { cwd: path.dirname(file), args: ['--max-errors=0'] });
+            assert.deepEqual(await chooseAndRead(page, file), expectedFromNative(native));
         });
     }
 });

@@ -1,5 +1,5 @@
-// The native checker's answers, from its --json output: many files to one
-// process, one JSON object per file and line.
+// The native checker's answers: from its --json output, many files to one
+// process, one JSON object per file and line; and its text for one file.
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 
@@ -10,28 +10,33 @@ const run = promisify(execFile);
 // Well below the limits of a command line.
 const filesPerRun = 400;
 
+// The checker's standard output; exit status 1, some file failed the check,
+// is no failure here.
+async function nativeOutput(args, cwd) {
+    try {
+        return (await run(nativeChecker, args, { cwd, maxBuffer: 1 << 28 })).stdout;
+    } catch (error) {
+        if (error.code !== 1)
+            throw error;
+        return error.stdout;
+    }
+}
+
 // A Map from each path to the native checker's object for it; paths relative
-// to options.cwd where that is given.
+// to options.cwd where that is given, options.args before them (such as
+// '--max-errors=0').
 export async function nativeResults(paths, options = {}) {
     const results = new Map();
     for (let i = 0; i < paths.length; i += filesPerRun) {
         const batch = paths.slice(i, i + filesPerRun);
-        let stdout;
-        try {
-            ({ stdout } = await run(nativeChecker, ['--json', '--', ...batch], { cwd: options.cwd, maxBuffer: 1 << 28 }));
-        } catch (error) {
-            // Exit status 1: some file failed the check, which is no failure here.
-            if (error.code !== 1)
-                throw error;
-            stdout = error.stdout;
-        }
+        const stdout = await nativeOutput(['--json', ...(options.args ?? []), '--', ...batch], options.cwd);
         const lines = stdout.split('\n').filter((line) => line !== '');
         if (lines.length !== batch.length)
             throw new Error(`quorvel --json gave ${lines.length} lines for ${batch.length} files`);
         lines.forEach((line, k) => {
             const result = JSON.parse(line);
             if (result.file !== batch[k])
-                throw new Error(`quorvel --json answered for ${result.file} in place of ${batch[k]}`);
+                throw new Error(`quorvel --json gave the answer for ${result.file} in place of ${batch[k]}`);
             results.set(batch[k], result);
         });
     }
@@ -42,3 +47,7 @@ export async function nativeResult(file, options = {}) {
     return (await nativeResults([file], options)).get(file);
 }
 
+// What the checker writes for one file as text, with the same options.
+export async function nativeText(file, options = {}) {
+    return nativeOutput([...(options.args ?? []), '--', file], options.cwd);
+}
