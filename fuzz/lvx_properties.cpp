@@ -525,12 +525,12 @@ std::string listDifference(const ErrorList& a, const ErrorList& b)
     return "";
 }
 
-// A tag that ends a ticket, begins one, or ends the body, beginning from
-// from up to to: an error at a <schein> ends the ticket before it, and the
-// next ticket begins there.
+// A tag that ends a ticket, begins one, ends the joker block or the body,
+// beginning from from up to to: an error at a <schein> ends the ticket before
+// it, and the next ticket begins there.
 bool ticketBoundaryWithin(const std::string& raw, std::uint64_t from, std::uint64_t to)
 {
-    for (const std::string_view tag : {"<schein", "</schein", "</qarn"}) {
+    for (const std::string_view tag : {"<schein", "</schein", "</joker", "</qarn"}) {
         const std::size_t at = raw.find(tag.data(), static_cast<std::size_t>(from), tag.size());
         if (at != std::string::npos && at <= to)
             return true;
