@@ -1,6 +1,7 @@
 // Speed of the check and of the excerpt, on files generated into a fresh
-// temporary folder: bytes per second of parse() for each kind of file, and of
-// the excerpt cut for an error on the last line of a 4 MiB file.
+// temporary folder: bytes per second of parse() for each kind of file, of the
+// excerpt cut for an error on the last line of a 4 MiB file, and of the check
+// of a 4 MiB file with an error in every ticket, every error written as JSON.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "excerpt.h"
+#include "findings.h"
 #include "fixtures.h"
+#include "json.h"
 #include "lvx_parser.h"
 
 namespace {
@@ -94,6 +97,24 @@ void cutExcerptAtError(benchmark::State& state, const Fixture* fixture)
     }
 }
 
+// (f): the check that goes on after each error, and every error with its
+// excerpt as JSON, as "quorvel --json --max-errors=0" writes it.
+void everyErrorAsJson(benchmark::State& state, const Fixture* fixture)
+{
+    std::size_t errors = 0;
+    for (auto _ : state) {
+        lvxParser parser;
+        parser.fileName = fixture->path;
+        parser.maxErrors = 0;
+        parser.parse();
+        errors = parser.errors().size();
+        benchmark::DoNotOptimize(jsonResult(fixture->path, Findings::of(parser), parser.checkedBytes()).size());
+    }
+    if (errors != 1000)
+        state.SkipWithError(("expected 1000 errors, found " + std::to_string(errors)).c_str());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fixture->bytes.size()));
+}
+
 std::string makeTempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
@@ -127,6 +148,14 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("parseMemory/b_lotto_padded_4MiB", parseMemory, &fixtures[1])
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("cutExcerpt/e_error_last_line", cutExcerptAtError, &fixtures.back())
+        ->Unit(benchmark::kMicrosecond);
+    static Fixture faulty{"f_faulty_tickets", benchfiles::faultyTicketsFile, folder + "/f_faulty_tickets.lvx", {}};
+    faulty.bytes = faulty.make();
+    if (!benchfiles::writeFile(faulty.path, faulty.bytes)) {
+        std::fprintf(stderr, "quorvel_bench: cannot write %s\n", faulty.path.c_str());
+        return 1;
+    }
+    benchmark::RegisterBenchmark("everyErrorAsJson/f_faulty_tickets", everyErrorAsJson, &faulty)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,7 +17,7 @@ CheckedFile checkFile(const std::string& name, std::size_t maxErrors)
     parser.fileName = name;
     parser.maxErrors = maxErrors;
     parser.parse();
-    checked.findings = Findings::of(parser);
+    checked.findings = Findings::take(parser);
     checked.bytes = parser.takeFileBytes();
     return checked;
 }
@@ -50,6 +50,6 @@ CheckedFile checkStandardInput(std::size_t maxErrors)
     lvxParser parser;
     parser.maxErrors = maxErrors;
     parser.parseBytes(checked.bytes.data(), checked.bytes.size());
-    checked.findings = Findings::of(parser);
+    checked.findings = Findings::take(parser);
     return checked;
 }

@@ -19,8 +19,6 @@ struct CheckedFile {
     const lvxParser::Error& result() const { return findings.first(); }
     // The input could not be read at all: not a failed check but no check.
     bool unreadable() const;
-    // The excerpts around the errors, one for each, cut from the bytes checked.
-    std::vector<Excerpt> excerpts() const { return excerptsOf(findings, bytes); }
 };
 
 // How results name standard input: like the compilers whose output format

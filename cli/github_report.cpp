@@ -58,10 +58,8 @@ std::string annotation(const CheckedFile& checked, const lvxParser::Error& error
 
 }  // namespace
 
-std::string githubReport(const CheckedFile& checked)
+void githubReport(const CheckedFile& checked, const ReportSink& write)
 {
-    std::string out;
     for (const lvxParser::Error& error : checked.findings.errors)
-        out += annotation(checked, error);
-    return out;
+        write(annotation(checked, error));
 }

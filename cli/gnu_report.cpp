@@ -14,13 +14,12 @@ std::string locus(const CheckedFile& checked, const lvxParser::Error& error)
 
 }  // namespace
 
-std::string gnuReport(const CheckedFile& checked)
+void gnuReport(const CheckedFile& checked, const ReportSink& write)
 {
-    std::string out;
     for (const lvxParser::Error& error : checked.findings.errors) {
-        out += locus(checked, error) + "error: " + error.message + '\n';
+        std::string out = locus(checked, error) + "error: " + error.message + '\n';
         if (!error.hint.empty())
             out += locus(checked, error) + "note: " + error.hint + '\n';
+        write(out);
     }
-    return out;
 }

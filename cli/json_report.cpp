@@ -2,7 +2,8 @@
 #include "json.h"
 #include "report.h"
 
-std::string jsonReport(const CheckedFile& checked)
+void jsonReport(const CheckedFile& checked, const ReportSink& write)
 {
-    return jsonResult(checked.label, checked.findings, checked.bytes) + "\n";
+    writeJsonResult(checked.label, checked.findings, checked.bytes, write);
+    write("\n");
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "checked_file.h"
 #include "options.h"
@@ -43,9 +44,12 @@ const char* writeFailureReason(int error)
 // look like a clean run.
 class Output {
 public:
-    bool write(const std::string& text)
+    bool write(std::string_view text)
     {
-        if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && error == 0)
+        // Once output is lost, nothing more is tried.
+        if (error != 0)
+            return false;
+        if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
             error = errno != 0 ? errno : EIO;
         return error == 0;
     }
@@ -136,7 +140,8 @@ private:
             if (options.quiet)
                 return true;
         }
-        return output.write(options.format->report(checked, style));
+        options.format->report(checked, style, [&](std::string_view text) { output.write(text); });
+        return !output.failed();
     }
 
     const Options& options;

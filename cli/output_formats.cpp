@@ -7,9 +7,13 @@ const std::vector<OutputFormat>& outputFormats()
     // are the same on any terminal or none.
     static const std::vector<OutputFormat> formats = {
         {"text", textReport, true},
-        {"gnu", [](const CheckedFile& checked, const TextStyle&) { return gnuReport(checked); }, false},
-        {"json", [](const CheckedFile& checked, const TextStyle&) { return jsonReport(checked); }, false},
-        {"github", [](const CheckedFile& checked, const TextStyle&) { return githubReport(checked); }, false},
+        {"gnu", [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { gnuReport(checked, write); },
+         false},
+        {"json", [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { jsonReport(checked, write); },
+         false},
+        {"github",
+         [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { githubReport(checked, write); },
+         false},
     };
     return formats;
 }

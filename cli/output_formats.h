@@ -11,9 +11,9 @@
 // format is one row here and its printer in report.h.
 struct OutputFormat {
     const char* name;  // the value of --format
-    // The result of one input in this format; empty where the format has
-    // nothing to say about it.
-    std::string (*report)(const CheckedFile& checked, const TextStyle& style);
+    // The result of one input in this format, handed to write as it is made;
+    // nothing where the format has nothing to say about it.
+    void (*report)(const CheckedFile& checked, const TextStyle& style, const ReportSink& write);
     // A run of several files ends with their count on standard error: for a
     // person reading along, not for a program reading the output.
     bool countsFiles;

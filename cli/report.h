@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 struct CheckedFile;
 
-// The result of one input in each output format. A correct file yields an
-// empty text where the format has nothing to say about it.
+// The result of one input in each output format, handed piece by piece to
+// write as it is made: a file with a thousand errors is written as it goes,
+// never held whole. A correct file yields nothing where the format has
+// nothing to say about it.
+using ReportSink = std::function<void(std::string_view)>;
 
 struct TextStyle {
     bool withName = false;  // several inputs: each result begins "NAME: "
@@ -14,22 +19,23 @@ struct TextStyle {
     std::size_t width = 120;  // columns of the output, for the excerpt's window
 };
 
-// For a person: the message, the excerpt for an error with a place, and the
-// hint on a line beginning "Hinweis:".
-std::string textReport(const CheckedFile& checked, const TextStyle& style);
+// For a person: for each error the message, the excerpt for an error with a
+// place, and the hint on a line beginning "Hinweis:", a blank line between
+// them; then what the list leaves out.
+void textReport(const CheckedFile& checked, const TextStyle& style, const ReportSink& write);
 
-// One line per error as GNU tools write it, read by editors' error parsers:
+// Lines per error as GNU tools write them, read by editors' error parsers:
 // "FILE:LINE:COLUMN: error: MESSAGE" ("FILE: error: MESSAGE" without a
 // place), the hint as a "note" at the same place. Nothing for a correct file.
-std::string gnuReport(const CheckedFile& checked);
+void gnuReport(const CheckedFile& checked, const ReportSink& write);
 
-// A workflow command that annotates the file in CI:
+// A workflow command per error that annotates the file in CI:
 // "::error file=FILE,line=LINE,col=COLUMN,title=CODE::MESSAGE". Nothing for
 // a correct file.
-std::string githubReport(const CheckedFile& checked);
+void githubReport(const CheckedFile& checked, const ReportSink& write);
 
-// One JSON object on one line; the excerpt whole, without any window.
-std::string jsonReport(const CheckedFile& checked);
+// One JSON object on one line; the first excerpt whole, without any window.
+void jsonReport(const CheckedFile& checked, const ReportSink& write);
 
 // The count at the end of a text run of several files.
 struct Tally {

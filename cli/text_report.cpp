@@ -45,18 +45,20 @@ std::string listEnd(const Findings& findings, const std::string& name)
 
 }  // namespace
 
-std::string textReport(const CheckedFile& checked, const TextStyle& style)
+void textReport(const CheckedFile& checked, const TextStyle& style, const ReportSink& write)
 {
     const std::string name = style.withName ? checked.label + ": " : std::string();
     const Findings& findings = checked.findings;
-    if (findings.ok())
-        return name + successMessage + '\n';
-    const std::vector<Excerpt> excerpts = checked.excerpts();
-    std::string out;
-    for (std::size_t i = 0; i < findings.errors.size(); ++i)
-        out += (i == 0 ? "" : "\n") + name + errorText(findings.errors[i], excerpts[i], style);
+    if (findings.ok()) {
+        write(name + successMessage + '\n');
+        return;
+    }
+    forEachExcerpt(findings, checked.bytes, [&](std::size_t i, const Excerpt& excerpt) {
+        write((i == 0 ? "" : "\n") + name + errorText(findings.errors[i], excerpt, style));
+    });
     const std::string end = listEnd(findings, name);
-    return end.empty() ? out : out + '\n' + end;
+    if (!end.empty())
+        write('\n' + end);
 }
 
 std::string summaryLine(const Tally& tally)

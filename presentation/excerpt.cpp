@@ -1,6 +1,7 @@
 #include "excerpt.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 
@@ -25,31 +26,50 @@ Delivered deliveredAt(std::string_view text, std::size_t at)
     return {text[at], at + 1};
 }
 
-// Appends text[from, to) as delivered: each CR LF pair as its LF.
+// Appends text[from, to) as delivered: each CR LF pair as its LF. The runs
+// without CR, nearly all of it, are copied whole.
 void appendDelivered(std::string& out, std::string_view text, std::size_t from, std::size_t to)
 {
     out.reserve(out.size() + (to - from));
     while (from < to) {
-        const Delivered d = deliveredAt(text, from);
-        out += d.byte;
-        from = d.next;
+        const void* cr = std::memchr(text.data() + from, '\r', to - from);
+        const std::size_t runEnd = cr == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
+        out.append(text, from, runEnd - from);
+        from = runEnd;
+        if (from < to) {
+            const Delivered d = deliveredAt(text, from);
+            out += d.byte;
+            from = d.next;
+        }
     }
 }
+
+// Up to four LFs before a place, the nearest first.
+class LineFeedsBefore {
+public:
+    std::size_t size() const { return count; }
+    std::size_t operator[](std::size_t i) const { return at[i]; }
+    bool full() const { return count == at.size(); }
+    void add(std::size_t lineFeed) { at[count++] = lineFeed; }
+
+private:
+    std::array<std::size_t, contextLines + 1> at{};
+    std::size_t count = 0;
+};
 
 // The LFs just before the places, found going backward from each place no
 // further than the place before it: the places of one check together cost a
 // pass over the text, however long its lines.
 class RecentLineFeeds {
 public:
-    // The positions of up to four LFs before offset, the nearest first.
-    std::vector<std::size_t> before(std::string_view text, std::size_t offset)
+    LineFeedsBefore before(std::string_view text, std::size_t offset)
     {
-        std::vector<std::size_t> found;
-        for (std::size_t at = offset; at > boundary && found.size() < contextLines + 1;)
+        LineFeedsBefore found;
+        for (std::size_t at = offset; at > boundary && !found.full();)
             if (text[--at] == '\n')
-                found.push_back(at);
-        for (std::size_t i = 0; found.size() < contextLines + 1 && i < recent.size(); ++i)
-            found.push_back(recent[i]);
+                found.add(at);
+        for (std::size_t i = 0; !found.full() && i < recent.size(); ++i)
+            found.add(recent[i]);
         recent = found;
         boundary = offset;
         return found;
@@ -57,7 +77,7 @@ public:
 
 private:
     std::size_t boundary = 0;
-    std::vector<std::size_t> recent;
+    LineFeedsBefore recent;
 };
 
 // A byte-order mark at the start of the file shows as blanks, each of its
@@ -77,10 +97,10 @@ public:
     {
     }
 
-    void cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore);
+    void cut(std::size_t offset, const LineFeedsBefore& lineFeedsBefore);
 
 private:
-    void takeBefore(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore);
+    void takeBefore(std::size_t offset, const LineFeedsBefore& lineFeedsBefore);
     std::size_t takePiece(std::size_t at);
     void takeAfter(std::size_t at);
     void setEndLine(std::size_t pieceFrom);
@@ -91,7 +111,7 @@ private:
     std::uint32_t line;
 };
 
-void Cutter::cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore)
+void Cutter::cut(std::size_t offset, const LineFeedsBefore& lineFeedsBefore)
 {
     takeBefore(offset, lineFeedsBefore);
     const std::size_t pieceFrom = excerpt.text.size();
@@ -108,7 +128,7 @@ void Cutter::cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBe
 
 // The lines before the error line, up to three, and the error line up to the
 // place: from the fourth LF before the place, or from the start of the file.
-void Cutter::takeBefore(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore)
+void Cutter::takeBefore(std::size_t offset, const LineFeedsBefore& lineFeedsBefore)
 {
     const std::size_t found = lineFeedsBefore.size();
     const std::size_t from = found > contextLines ? lineFeedsBefore[contextLines] + 1 : 0;
@@ -242,7 +262,7 @@ public:
     {
     }
 
-    void cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore, std::size_t nextPlace);
+    void cut(std::size_t offset, const LineFeedsBefore& lineFeedsBefore, std::size_t nextPlace);
 
 private:
     void appendWindow(std::size_t from, std::size_t to, std::size_t keepFrom, std::size_t keepTo);
@@ -276,7 +296,7 @@ void WindowCutter::appendWindow(std::size_t from, std::size_t to, std::size_t ke
         excerpt.text += cutMark;
 }
 
-void WindowCutter::cut(std::size_t offset, const std::vector<std::size_t>& lineFeedsBefore, std::size_t nextPlace)
+void WindowCutter::cut(std::size_t offset, const LineFeedsBefore& lineFeedsBefore, std::size_t nextPlace)
 {
     const std::size_t found = lineFeedsBefore.size();
     const std::size_t lineStart = found > 0 ? lineFeedsBefore[0] + 1 : 0;
@@ -383,33 +403,52 @@ void WindowCutter::takeAfter(std::size_t from)
 
 }  // namespace
 
-std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
-                                 std::size_t lineWindow)
+// The LFs around the places so far, found once for all of them.
+struct ExcerptCutter::LineFeeds {
+    RecentLineFeeds before;
+    ComingLineFeeds after;
+};
+
+ExcerptCutter::ExcerptCutter(std::string_view checkedBytes)
+    : text(inputOf(checkedBytes)), lineFeeds(std::make_unique<LineFeeds>())
 {
-    const std::string_view text = inputOf(checkedBytes);
-    RecentLineFeeds lineFeeds;
-    ComingLineFeeds comingLineFeeds;
-    std::vector<Excerpt> excerpts(places.size());
-    const auto offsetOf = [&](std::size_t i) {
-        return static_cast<std::size_t>(std::min<std::uint64_t>(places[i].offset, text.size()));
+}
+
+ExcerptCutter::~ExcerptCutter() = default;
+
+Excerpt ExcerptCutter::cut(ExcerptPlace place, std::uint64_t nextOffset, std::size_t lineWindow)
+{
+    Excerpt excerpt;
+    const auto inText = [&](std::uint64_t offset) {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(offset, text.size()));
     };
+    const std::size_t offset = inText(place.offset);
+    if (lineWindow == 0) {
+        Cutter(text, excerpt, place.line).cut(offset, lineFeeds->before.before(text, offset));
+        return excerpt;
+    }
+    lineFeeds->after.forgetBefore(offset);
+    WindowCutter(text, excerpt, place.line, lineWindow, lineFeeds->after)
+        .cut(offset, lineFeeds->before.before(text, offset), inText(nextOffset));
+    return excerpt;
+}
+
+std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
+                                 std::size_t lineWindow, bool firstWhole)
+{
+    ExcerptCutter cutter(checkedBytes);
+    std::vector<Excerpt> excerpts;
+    excerpts.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::size_t offset = offsetOf(i);
-        if (lineWindow == 0) {
-            Cutter(text, excerpts[i], places[i].line).cut(offset, lineFeeds.before(text, offset));
-            continue;
-        }
-        const std::size_t nextPlace = i + 1 < places.size() ? offsetOf(i + 1) : text.size();
-        comingLineFeeds.forgetBefore(offset);
-        WindowCutter(text, excerpts[i], places[i].line, lineWindow, comingLineFeeds)
-            .cut(offset, lineFeeds.before(text, offset), nextPlace);
+        const std::uint64_t next = i + 1 < places.size() ? places[i + 1].offset : checkedBytes.size();
+        excerpts.push_back(cutter.cut(places[i], next, i == 0 && firstWhole ? 0 : lineWindow));
     }
     return excerpts;
 }
 
 Excerpt cutExcerpt(std::string_view checkedBytes, ExcerptPlace place)
 {
-    return std::move(cutExcerpts(checkedBytes, {place}).front());
+    return ExcerptCutter(checkedBytes).cut(place, checkedBytes.size(), 0);
 }
 
 ExcerptPlace placeOfLineAndColumn(std::string_view checkedBytes, std::uint32_t line, std::uint32_t column)

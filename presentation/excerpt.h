@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +48,29 @@ struct ExcerptPlace {
 // lineWindow bytes after the piece), and a piece longer than lineWindow its
 // first lineWindow bytes; each cut is marked with "…". So a file written on
 // one long line with an error in each ticket costs about its own size for
-// all its excerpts together. Without (0), every line is whole.
+// all its excerpts together. Without (0), every line is whole; with
+// firstWhole, the first excerpt's lines are whole all the same.
 std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
-                                 std::size_t lineWindow = 0);
+                                 std::size_t lineWindow = 0, bool firstWhole = false);
 Excerpt cutExcerpt(std::string_view checkedBytes, ExcerptPlace place);
+
+// The same one excerpt after the other, for a face that writes each as it
+// goes and so holds one at a time: places in the order of their offsets;
+// nextOffset is where the next place lies (the end of the input for none).
+class ExcerptCutter {
+public:
+    explicit ExcerptCutter(std::string_view checkedBytes);
+    ~ExcerptCutter();
+    ExcerptCutter(const ExcerptCutter&) = delete;
+    ExcerptCutter& operator=(const ExcerptCutter&) = delete;
+
+    Excerpt cut(ExcerptPlace place, std::uint64_t nextOffset, std::size_t lineWindow);
+
+private:
+    struct LineFeeds;
+    std::string_view text;
+    std::unique_ptr<LineFeeds> lineFeeds;
+};
 
 // The place of a line and column in the bytes, counted as the check counts
 // them: for a caller that has only those. A column past the end of its line

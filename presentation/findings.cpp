@@ -11,6 +11,17 @@ Findings Findings::of(const lvxParser& parser)
     return findings;
 }
 
+Findings Findings::take(lvxParser& parser)
+{
+    Findings findings;
+    findings.errors = parser.takeErrors();
+    findings.found = parser.errorsFound();
+    findings.cap = parser.maxErrors;
+    findings.reachedEnd = parser.reachedEnd();
+    findings.documentChecked = parser.checkedDocument();
+    return findings;
+}
+
 Findings Findings::only(lvxParser::Error error)
 {
     Findings findings;
@@ -27,19 +38,30 @@ const lvxParser::Error& Findings::first() const
     return errors.empty() ? none : errors.front();
 }
 
+void forEachExcerpt(const Findings& findings, std::string_view checkedBytes,
+                    const std::function<void(std::size_t, const Excerpt&)>& show)
+{
+    const std::vector<lvxParser::Error>& errors = findings.errors;
+    ExcerptCutter cutter(checkedBytes);
+    const Excerpt none;
+    bool first = true;
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (!errors[i].hasPlace()) {
+            show(i, none);
+            continue;
+        }
+        std::size_t next = i + 1;
+        while (next < errors.size() && !errors[next].hasPlace())
+            ++next;
+        const std::uint64_t nextOffset = next < errors.size() ? errors[next].offset : checkedBytes.size();
+        show(i, cutter.cut({errors[i].offset, errors[i].line}, nextOffset, first ? 0 : listExcerptWindow));
+        first = false;
+    }
+}
+
 std::vector<Excerpt> excerptsOf(const Findings& findings, std::string_view checkedBytes)
 {
-    std::vector<ExcerptPlace> places;
-    for (const lvxParser::Error& error : findings.errors)
-        if (error.hasPlace())
-            places.push_back({error.offset, error.line});
-    std::vector<Excerpt> cut = cutExcerpts(checkedBytes, places, listExcerptWindow);
-    if (!places.empty())
-        cut.front() = cutExcerpt(checkedBytes, places.front());
     std::vector<Excerpt> excerpts(findings.errors.size());
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < findings.errors.size(); ++i)
-        if (findings.errors[i].hasPlace())
-            excerpts[i] = std::move(cut[next++]);
+    forEachExcerpt(findings, checkedBytes, [&](std::size_t i, const Excerpt& excerpt) { excerpts[i] = excerpt; });
     return excerpts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct Findings {
     bool reachedEnd = true;                // the check went on to the end of the document
     bool documentChecked = true;           // the file was not refused as a whole
 
-    // The findings of the check the parser made.
+    // The findings of the check the parser made; take() moves its errors
+    // out of it, of() copies them.
     static Findings of(const lvxParser& parser);
+    static Findings take(lvxParser& parser);
     // One answer that comes from no check: a file that could not be read.
     static Findings only(lvxParser::Error error);
 
@@ -46,3 +49,8 @@ inline constexpr std::size_t listExcerptWindow = 1024;
 // are whole, as a check that stops at it shows them; the others' are cut to
 // listExcerptWindow.
 std::vector<Excerpt> excerptsOf(const Findings& findings, std::string_view checkedBytes);
+
+// The same handed to show one after the other, each with its error's index:
+// for a face that writes them as it goes, holding one at a time.
+void forEachExcerpt(const Findings& findings, std::string_view checkedBytes,
+                    const std::function<void(std::size_t, const Excerpt&)>& show);

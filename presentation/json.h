@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,3 +28,7 @@ std::string jsonExcerpt(const Excerpt& excerpt);
 // was checked and every error found kept. The excerpts are cut from the
 // checked bytes.
 std::string jsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes);
+// The same handed to write in pieces as it is made, for output that a file
+// with a thousand errors need not hold whole.
+void writeJsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes,
+                     const std::function<void(std::string_view)>& write);

@@ -18,7 +18,7 @@ void lvxParser::parseBody()
     for (unsigned tickets = 0;; ++tickets) {
         // The 1001st ticket is refused as soon as its opening tag is read.
         if (tickets == maxTickets)
-            failWithoutPlace(lvxMessages::limit, lvxCodes::tooManyTickets, lvxHints::tooManyTickets(), pieceStart);
+            throw failureWithoutPlace(lvxMessages::limit, lvxCodes::tooManyTickets, lvxHints::tooManyTickets(), pieceStart);
         checkTicketOrPassItOver();
         if (!tagIs("schein"))
             break;
@@ -28,7 +28,7 @@ void lvxParser::parseBody()
     const int next = peekByte();
     if (next < 0)
         return;
-    failAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, pieceStart, lvxCodes::contentAfterRoot,
+    throw failureAt(next == '<' ? lvxMessages::element : lvxMessages::unclosedTag, pieceStart, lvxCodes::contentAfterRoot,
            lvxHints::contentAfterRoot(textFromHere(false)));
 }
 

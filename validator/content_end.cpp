@@ -91,11 +91,11 @@ void lvxParser::noteContentEnd(Failure& failure, std::string_view element, bool 
 // What the text after the content tells: a CDATA section or a comment where
 // the value was cut short, or, after a complete value and white space, a tag
 // other than the element's closing tag.
-void lvxParser::decideContentEnd(Failure& failure)
+void lvxParser::decideContentEnd(Failure& failure, TextPlaces& contentEnds) const
 {
     const ContentEnd& end = *failure.contentEnd;
-    const std::string_view text = inputOf(checked);
-    const std::size_t next = storedOffset(end.next);
+    const std::string_view text = contentEnds.input();
+    const std::size_t next = contentEnds.at(end.next).stored;
     if (end.completeWithoutBlanks) {
         const std::string_view tag = firstTagAfter(text, next);
         if (!tag.empty() && tag != "/" + end.element) {
@@ -112,12 +112,6 @@ void lvxParser::decideContentEnd(Failure& failure)
         failure.code = lvxCodes::commentInContent;
         failure.hint = lvxHints::commentInContent(end.element, end.value);
     }
-}
-
-// Where an offset of the text lies in the checked bytes.
-std::size_t lvxParser::storedOffset(std::uint64_t offset) const
-{
-    return TextPlaces(checked, file.keepsCrLf()).at(offset).stored;
 }
 
 // A NUL byte in a file whose first bytes alternate with 00 is UTF-16 without

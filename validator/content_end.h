@@ -45,3 +45,25 @@ void lvxParser::judgeContent(std::string_view element, const Check& check)
         throw;
     }
 }
+
+// The same for a tip's content, whose check returns its failure instead of
+// throwing it. Where the check goes on after a faulty ticket, the failure is
+// kept as the ticket's error, unless the ticket has one already, and the
+// ticket is read on to its end: no exception for the commonest mistake, so
+// that a file with a fault in every ticket costs little more than a correct
+// one. Otherwise the failure is thrown.
+template <typename FailureOf>
+void lvxParser::judgeTicketContent(std::string_view element, const FailureOf& failureOf)
+{
+    std::optional<Failure> failure = failureOf();
+    if (!failure)
+        return;
+    const std::string_view whole = content;
+    content = lvxContent::withoutTrailingWhitespace(whole);
+    const bool completeWithoutBlanks = content.size() < whole.size() && !failureOf();
+    content = whole;
+    noteContentEnd(*failure, element, completeWithoutBlanks);
+    if (!ticketGoesOn)
+        throw std::move(*failure);
+    keepForTicket(*failure);
+}

@@ -33,39 +33,39 @@ lvxParser::Error lvxParser::unreadableFile()
     return refusal(lvxMessages::open, lvxCodes::fileNotReadable, lvxHints::fileNotReadable());
 }
 
-void lvxParser::failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
-                       std::uint32_t extraColumns) const
+lvxParser::Failure lvxParser::failureAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
+                                        std::uint32_t extraColumns) const
 {
     Failure failure{text, code, std::move(hint)};
     failure.placed = true;
     failure.offset = offset;
     failure.extraColumns = extraColumns;
-    throw failure;
+    return failure;
 }
 
 // Value checks report at the first byte of the content plus an offset into it,
 // always on the line where the content starts.
-void lvxParser::failInContent(std::size_t offset, const char* code, std::string hint) const
+lvxParser::Failure lvxParser::contentFailure(std::size_t offset, const char* code, std::string hint) const
 {
-    failAt(lvxMessages::content, pieceStart, code, std::move(hint), static_cast<std::uint32_t>(offset));
+    return failureAt(lvxMessages::content, pieceStart, code, std::move(hint), static_cast<std::uint32_t>(offset));
 }
 
-void lvxParser::failWithoutPlace(const char* text, const char* code, std::string hint) const
+lvxParser::Failure lvxParser::failureWithoutPlace(const char* text, const char* code, std::string hint) const
 {
-    throw Failure{text, code, std::move(hint)};
+    return Failure{text, code, std::move(hint)};
 }
 
-void lvxParser::failWithoutPlace(const char* text, const char* code, std::string hint,
-                                 std::uint64_t hintPlace) const
+lvxParser::Failure lvxParser::failureWithoutPlace(const char* text, const char* code, std::string hint,
+                                                  std::uint64_t hintPlace) const
 {
     Failure failure{text, code, std::move(hint)};
     failure.hintNamesPlace = true;
     failure.offset = hintPlace;
-    throw failure;
+    return failure;
 }
 
 // Both expectations report the place where the unexpected tag begins.
-void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing opening) const
+lvxParser::Failure lvxParser::tagFailure(std::string_view expected, OpeningInsteadOfClosing opening) const
 {
     assert(!expected.empty());
     const bool closingExpected = expected[0] == '/';
@@ -77,7 +77,14 @@ void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing openi
     failure.placed = true;
     failure.offset = pieceStart;
     failure.atCurrentTag = true;
-    throw failure;
+    return failure;
+}
+
+// Out of line, so that the inline expectations stay small; it holds nothing
+// that the unwinding would have to destroy.
+void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing opening) const
+{
+    throw tagFailure(expected, opening);
 }
 
 // The encoding and the size are judged over the whole file, before anything
@@ -86,11 +93,14 @@ void lvxParser::failTag(std::string_view expected, OpeningInsteadOfClosing openi
 // Lines and columns of the errors kept are counted in one pass then.
 void lvxParser::resultsOf(bool stoppedEarly)
 {
+    // The places of the errors, and where their contents end, each in
+    // increasing order: one pass over the bytes for each.
     TextPlaces places(checked, file.keepsCrLf());
+    TextPlaces contentEnds = places;
     try {
         finishReading();
     } catch (const Failure& encodingOrSize) {
-        errorList.assign(1, errorOf(encodingOrSize, places));
+        errorList.assign(1, errorOf(encodingOrSize, places, contentEnds));
         found = 1;
         outcome = errorList.front();
         wentToEnd = false;
@@ -98,19 +108,20 @@ void lvxParser::resultsOf(bool stoppedEarly)
         return;
     }
     errorList.clear();
+    errorList.reserve(failures.size());
     for (const Failure& failure : failures)
-        errorList.push_back(errorOf(failure, places));
+        errorList.push_back(errorOf(failure, places, contentEnds));
     outcome = errorList.front();
     wentToEnd = !stoppedEarly;
 }
 
 // Lines and columns are counted only now, over the checked bytes, and hints
 // that need more of the text are worked out now.
-lvxParser::Error lvxParser::errorOf(const Failure& kept, TextPlaces& places)
+lvxParser::Error lvxParser::errorOf(const Failure& kept, TextPlaces& places, TextPlaces& contentEnds)
 {
     Failure failure = kept;
     if (failure.contentEnd)
-        decideContentEnd(failure);
+        decideContentEnd(failure, contentEnds);
     TextPlaces::Place place{0, 0, 0};
     if (failure.placed || failure.hintNamesPlace)
         place = places.at(failure.offset);

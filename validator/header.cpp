@@ -93,9 +93,9 @@ void lvxParser::parseHeader()
         if (!failures.empty())
             throw CheckStops{};
         if (knownVersion)
-            failAt(lvxMessages::content, versionPlace, lvxCodes::versionMismatch,
+            throw failureAt(lvxMessages::content, versionPlace, lvxCodes::versionMismatch,
                    lvxHints::versionMismatch(versionMajor, wsArt));
-        failAt(lvxMessages::content, versionPlace, lvxCodes::versionUnknown, lvxHints::versionUnknown(unknownVersion));
+        throw failureAt(lvxMessages::content, versionPlace, lvxCodes::versionUnknown, lvxHints::versionUnknown(unknownVersion));
     }
     nextTag();
     requireTag("/wsArt");
@@ -143,27 +143,27 @@ std::uint32_t lvxParser::checkNumber(std::uint32_t maxValue, std::string_view el
 {
     const auto range = [&] { return "1 bis " + lvxHints::grouped(maxValue) + std::string(rangeNote); };
     if (content.empty())
-        failInContent(0, lvxCodes::valueEmpty, lvxHints::valueEmpty(element, range()));
+        throw contentFailure(0, lvxCodes::valueEmpty, lvxHints::valueEmpty(element, range()));
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
         const char c = content[i];
         if (!isDigit(c))
-            failInContent(0, lvxCodes::valueNotANumber, lvxHints::valueNotANumber(element, content, i, range()));
+            throw contentFailure(0, lvxCodes::valueNotANumber, lvxHints::valueNotANumber(element, content, i, range()));
         if (value <= maxValue)
             value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (value == 0 || value > maxValue)
-        failInContent(0, lvxCodes::valueOutOfRange, lvxHints::valueOutOfRange(element, content, value != 0, range()));
+        throw contentFailure(0, lvxCodes::valueOutOfRange, lvxHints::valueOutOfRange(element, content, value != 0, range()));
     return static_cast<std::uint32_t>(value);
 }
 
 lvxParser::TicketType lvxParser::checkWsArt() const
 {
     if (content.size() != 2 || !isDigit(content[0]) || !isDigit(content[1]))
-        failInContent(0, lvxCodes::wsArtFormat, lvxHints::wsArtFormat(content));
+        throw contentFailure(0, lvxCodes::wsArtFormat, lvxHints::wsArtFormat(content));
     const int code = (content[0] - '0') * 10 + (content[1] - '0');
     if (lvxGames::gameOf(code) == nullptr)
-        failInContent(0, lvxCodes::wsArtUnknown, lvxHints::wsArtUnknown(content));
+        throw contentFailure(0, lvxCodes::wsArtUnknown, lvxHints::wsArtUnknown(content));
     return static_cast<TicketType>(code);
 }
 
@@ -188,17 +188,17 @@ void lvxParser::checkFilter() const
             if (isDigit(code[i]) || (code[i] >= 'A' && code[i] <= 'Z'))
                 continue;
             if (i == 4 && looksLikeSeparator(code[i]))
-                failInContent(start, lvxCodes::filterSeparator, lvxHints::filterSeparator(content, start + i));
-            failInContent(start, lvxCodes::filterCodeCharacter, lvxHints::filterCodeCharacter(code, i));
+                throw contentFailure(start, lvxCodes::filterSeparator, lvxHints::filterSeparator(content, start + i));
+            throw contentFailure(start, lvxCodes::filterCodeCharacter, lvxHints::filterCodeCharacter(code, i));
         }
         if (code.empty())
-            failInContent(start, lvxCodes::filterCodeMissing, lvxHints::filterCodeMissing(whereCodeIsMissing(start)));
+            throw contentFailure(start, lvxCodes::filterCodeMissing, lvxHints::filterCodeMissing(whereCodeIsMissing(start)));
         if (code.size() != 4)
-            failInContent(start, lvxCodes::filterCodeLength, lvxHints::filterCodeLength(code));
+            throw contentFailure(start, lvxCodes::filterCodeLength, lvxHints::filterCodeLength(code));
         if (end == content.size())
             return;
         if (codes == maxCodes)
-            failInContent(end, lvxCodes::filterTooMany, lvxHints::filterTooMany(maxCodes));
+            throw contentFailure(end, lvxCodes::filterTooMany, lvxHints::filterTooMany(maxCodes));
         start = end + 1;
     }
 }

@@ -65,7 +65,7 @@ bool isBlank(std::string_view text, std::size_t offset)
 // order, and that order decides the offset that is reported; the hint names
 // the cause, which a later test may tell better (a 7 before a comma is too
 // large for its first digit, but it is one digit short).
-void lvxParser::checkNumberList(const NumberList& list) const
+std::optional<lvxParser::Failure> lvxParser::numberListFailure(const NumberList& list) const
 {
     const std::uint32_t count = list.count;
     const std::uint32_t maxValue = list.maxValue;
@@ -75,96 +75,97 @@ void lvxParser::checkNumberList(const NumberList& list) const
         const std::size_t p = 3 * static_cast<std::size_t>(i);
         const int first = byteAt(content, p);
         if (!isDigit(first))
-            failWhereDigitExpected(list, p, i);
+            return whereDigitExpected(list, p, i);
         if (static_cast<std::uint32_t>(first - '0') > maxValue / 10)
-            failFirstDigitTooLarge(list, p);
+            return firstDigitTooLarge(list, p);
         if (!isDigit(byteAt(content, p + 1)))
-            failWhereSecondDigitExpected(list, p, i);
+            return whereSecondDigitExpected(list, p, i);
         if (i + 1 < count && byteAt(content, p + 2) != ',')
-            failWhereCommaExpected(list, p, i);
+            return whereCommaExpected(list, p, i);
         const auto value = static_cast<std::uint32_t>((first - '0') * 10 + (byteAt(content, p + 1) - '0'));
         const std::string_view number = content.substr(p, 2);
         if (value < 1)
-            failInContent(p, lvxCodes::numberZero, lvxHints::numberZero(list, number));
+            return contentFailure(p, lvxCodes::numberZero, lvxHints::numberZero(list, number));
         if (value > maxValue)
-            failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, number));
+            return contentFailure(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, number));
         if (i > 0 && value <= previous) {
             const std::string_view before = content.substr(p - 3, 2);
             if (value == previous)
-                failInContent(p, lvxCodes::numberRepeated, lvxHints::numberRepeated(number));
-            failInContent(p, lvxCodes::numbersNotAscending, lvxHints::numbersNotAscending(number, before));
+                return contentFailure(p, lvxCodes::numberRepeated, lvxHints::numberRepeated(number));
+            return contentFailure(p, lvxCodes::numbersNotAscending, lvxHints::numbersNotAscending(number, before));
         }
         previous = value;
     }
     const std::size_t length = 3 * static_cast<std::size_t>(count) - 1;
     if (content.size() > length)
-        failAfterLastNumber(list, length);
+        return afterLastNumber(list, length);
+    return std::nullopt;
 }
 
 // Where a digit belongs: the end of the text (numbers are missing), white
 // space, or any other byte.
-void lvxParser::failWhereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const
+lvxParser::Failure lvxParser::whereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const
 {
     const int c = byteAt(content, offset);
     if (c < 0)
-        failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, complete));
+        return contentFailure(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, complete));
     if (isBlank(content, offset))
-        failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
-    failInContent(offset, lvxCodes::notANumber, lvxHints::notANumber(content, offset));
+        return contentFailure(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
+    return contentFailure(offset, lvxCodes::notANumber, lvxHints::notANumber(content, offset));
 }
 
 // The first digit at p is larger than any number of the list may begin
 // with. Reported there; but before a comma or the end it is a number of one
 // digit, and only before a second digit is it a number too large.
-void lvxParser::failFirstDigitTooLarge(const NumberList& list, std::size_t p) const
+lvxParser::Failure lvxParser::firstDigitTooLarge(const NumberList& list, std::size_t p) const
 {
     const int second = byteAt(content, p + 1);
     if (second == ',' || second < 0)
-        failInContent(p, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
+        return contentFailure(p, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
     if (isDigit(second))
-        failInContent(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, content.substr(p, 2)));
-    failInContent(p, lvxCodes::notANumber, lvxHints::notATwoDigitNumber(list, content.substr(p, 2)));
+        return contentFailure(p, lvxCodes::numberTooLarge, lvxHints::numberTooLarge(list, content.substr(p, 2)));
+    return contentFailure(p, lvxCodes::notANumber, lvxHints::notATwoDigitNumber(list, content.substr(p, 2)));
 }
 
 // The number i at p has a first digit and no second one: a number of one
 // digit before a comma or the end (0 is no number at all), else whatever
 // stands there.
-void lvxParser::failWhereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
+lvxParser::Failure lvxParser::whereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
 {
     const int second = byteAt(content, p + 1);
     if (second == ',' || second < 0) {
         const std::size_t offset = second == ',' ? p : p + 1;
         if (content[p] == '0')
-            failInContent(offset, lvxCodes::numberZero, lvxHints::numberZero(list, content.substr(p, 1)));
-        failInContent(offset, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
+            return contentFailure(offset, lvxCodes::numberZero, lvxHints::numberZero(list, content.substr(p, 1)));
+        return contentFailure(offset, lvxCodes::oneDigitNumber, lvxHints::oneDigitNumber(content[p]));
     }
-    failWhereDigitExpected(list, p + 1, i);
+    return whereDigitExpected(list, p + 1, i);
 }
 
 // Where a comma belongs after number i, which starts at p.
-void lvxParser::failWhereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
+lvxParser::Failure lvxParser::whereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const
 {
     const std::size_t offset = p + 2;
     const int c = byteAt(content, offset);
     const std::string_view number = content.substr(p, 2);
     if (c < 0)
-        failInContent(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, i + 1));
+        return contentFailure(offset, lvxCodes::tooFewNumbers, lvxHints::tooFewNumbers(list, i + 1));
     if (isDigit(c))
-        failInContent(offset, lvxCodes::numberTooLong, lvxHints::numberTooLong(number, static_cast<char>(c)));
+        return contentFailure(offset, lvxCodes::numberTooLong, lvxHints::numberTooLong(number, static_cast<char>(c)));
     if (isBlank(content, offset))
-        failInContent(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
-    failInContent(offset, lvxCodes::separatorNotComma, lvxHints::separatorNotComma(number, content, offset));
+        return contentFailure(offset, lvxCodes::blankInList, lvxHints::blankInList(content, offset));
+    return contentFailure(offset, lvxCodes::separatorNotComma, lvxHints::separatorNotComma(number, content, offset));
 }
 
 // The text goes on after the last number.
-void lvxParser::failAfterLastNumber(const NumberList& list, std::size_t length) const
+lvxParser::Failure lvxParser::afterLastNumber(const NumberList& list, std::size_t length) const
 {
     const std::string_view rest = content.substr(length);
     if (rest.size() > 1 && rest[0] == ',' && isDigit(static_cast<unsigned char>(rest[1])))
-        failInContent(length, lvxCodes::tooManyNumbers, lvxHints::tooManyNumbers(list));
+        return contentFailure(length, lvxCodes::tooManyNumbers, lvxHints::tooManyNumbers(list));
     if (isBlank(content, length))
-        failInContent(length, lvxCodes::blankInList, lvxHints::blankInList(content, length));
-    failInContent(length, lvxCodes::textAfterNumbers, lvxHints::textAfterNumbers(list, rest));
+        return contentFailure(length, lvxCodes::blankInList, lvxHints::blankInList(content, length));
+    return contentFailure(length, lvxCodes::textAfterNumbers, lvxHints::textAfterNumbers(list, rest));
 }
 
 // The content of a number list, and its check. A correct list at the start of
@@ -184,7 +185,7 @@ void lvxParser::readNumberList(const NumberList& list)
         return;
     }
     readContent();
-    judgeContent(list.element, [&] { checkNumberList(list); });
+    judgeTicketContent(list.element, [&] { return numberListFailure(list); });
 }
 
 template void lvxParser::readNumberList<2>(const NumberList&);

@@ -110,6 +110,8 @@ public:
     const Error& result() const { return outcome; }
     // The errors kept, in file order; the first is result().
     const std::vector<Error>& errors() const { return errorList; }
+    // Hands them over, which errors() then no longer shows.
+    std::vector<Error> takeErrors() { return std::move(errorList); }
     // The errors found, those past maxErrors included.
     std::size_t errorsFound() const { return found; }
     // Whether the check went on to the end of the document: false where it
@@ -170,12 +172,13 @@ private:
     // after the error that led there was kept.
     struct CheckStops {};
     void resultsOf(bool stoppedEarly);
-    Error errorOf(const Failure& failure, TextPlaces& places);
+    Error errorOf(const Failure& failure, TextPlaces& places, TextPlaces& contentEnds);
 
     // Going on after an error (recovery.cpp)
     bool collecting() const { return memoryInput && maxErrors != 1; }
     static bool allBut(const Failure& failure);
     void keep(const Failure& failure);
+    void keepForTicket(const Failure& failure);
     template <typename Check>
     void judgeValue(std::string_view element, std::string_view closingTag, const Check& check);
     bool isBrokenComment() const;
@@ -194,9 +197,10 @@ private:
     // How a failed content ends (content_end.cpp)
     template <typename Check>
     void judgeContent(std::string_view element, const Check& check);
+    template <typename FailureOf>
+    void judgeTicketContent(std::string_view element, const FailureOf& failureOf);
     void noteContentEnd(Failure& failure, std::string_view element, bool completeWithoutBlanks) const;
-    void decideContentEnd(Failure& failure);
-    std::size_t storedOffset(std::uint64_t offset) const;
+    void decideContentEnd(Failure& failure, TextPlaces& contentEnds) const;
     void reconsiderNulByte(Error& error);
 
     // Reader and scanner (scanner.cpp)
@@ -234,13 +238,16 @@ private:
     bool tagIs(std::string_view name) const { return tagName == name; }
     [[noreturn]] void failTag(std::string_view expected, OpeningInsteadOfClosing opening) const;
 
-    // Errors (errors.cpp)
-    [[noreturn]] void failAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
-                             std::uint32_t extraColumns = 0) const;
-    [[noreturn]] void failInContent(std::size_t offset, const char* code, std::string hint) const;
-    [[noreturn]] void failWithoutPlace(const char* text, const char* code, std::string hint) const;
-    [[noreturn]] void failWithoutPlace(const char* text, const char* code, std::string hint,
-                                       std::uint64_t hintPlace) const;
+    // Errors (errors.cpp). A deviation is thrown where it is found, as
+    // "throw contentFailure(...)": built as the exception itself, with no
+    // string left alive in the frames it leaves, a failure costs one plain
+    // unwinding, which a file faulty in every ticket pays a thousand times.
+    Failure failureAt(const char* text, std::uint64_t offset, const char* code, std::string hint,
+                      std::uint32_t extraColumns = 0) const;
+    Failure contentFailure(std::size_t offset, const char* code, std::string hint) const;
+    Failure failureWithoutPlace(const char* text, const char* code, std::string hint) const;
+    Failure failureWithoutPlace(const char* text, const char* code, std::string hint, std::uint64_t hintPlace) const;
+    Failure tagFailure(std::string_view expected, OpeningInsteadOfClosing opening) const;
 
     // Why an unexpected tag is wrong (tag_hints.cpp)
     struct Reason {
@@ -285,21 +292,21 @@ private:
 
     // Number lists and lotto (lotto.cpp)
     using NumberList = lvxGames::NumberListShape;
-    void checkNumberList(const NumberList& list) const;
-    [[noreturn]] void failWhereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const;
-    [[noreturn]] void failFirstDigitTooLarge(const NumberList& list, std::size_t p) const;
-    [[noreturn]] void failWhereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
-    [[noreturn]] void failWhereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
-    [[noreturn]] void failAfterLastNumber(const NumberList& list, std::size_t length) const;
+    std::optional<Failure> numberListFailure(const NumberList& list) const;
+    Failure whereDigitExpected(const NumberList& list, std::size_t offset, std::uint32_t complete) const;
+    Failure firstDigitTooLarge(const NumberList& list, std::size_t p) const;
+    Failure whereSecondDigitExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
+    Failure whereCommaExpected(const NumberList& list, std::size_t p, std::uint32_t i) const;
+    Failure afterLastNumber(const NumberList& list, std::size_t length) const;
     template <std::uint32_t count>
     void readNumberList(const NumberList& list);
     int checkLottoTicket();
 
     // Toto and torwette (toto.cpp)
     int checkTotoTicket();
-    void checkTotoText() const;
+    std::optional<Failure> totoTextFailure() const;
     void checkTorwetteTipp();
-    void checkTorwetteText() const;
+    std::optional<Failure> torwetteTextFailure() const;
 
     // Number-and-star (star_ticket.cpp)
     int checkStarTicket(std::uint32_t maxStar);
@@ -326,6 +333,8 @@ private:
     std::string fileBytes;   // the file read whole, once parse() found it faulty
     std::string_view checked;
     std::vector<Failure> failures;  // kept, up to maxErrors
+    bool ticketGoesOn = false;      // a faulty tip's content is kept, and the ticket read on
+    bool ticketFailed = false;      // the ticket being read has its error
     std::size_t found = 0;
     std::vector<Error> errorList;
     bool wentToEnd = false;

@@ -58,24 +58,24 @@ bool lvxParser::checkDeclaration() const
 {
     if (!holdsAt(tagName, 0, "?xml "))
         return false;
-    const auto failAtOffset = [this](std::size_t offset, const char* code, std::string hint) {
-        failAt(lvxMessages::content, pieceStart, code, std::move(hint), 1 + static_cast<std::uint32_t>(offset));
+    const auto failureAtOffset = [this](std::size_t offset, const char* code, std::string hint) {
+        return failureAt(lvxMessages::content, pieceStart, code, std::move(hint), 1 + static_cast<std::uint32_t>(offset));
     };
     if (!holdsAt(tagName, 5, "version="))
-        failAtOffset(5, lvxCodes::declarationVersionMissing, lvxHints::declarationVersionMissing(pieceAt(tagName, 5)));
+        throw failureAtOffset(5, lvxCodes::declarationVersionMissing, lvxHints::declarationVersionMissing(pieceAt(tagName, 5)));
     if (!holdsOneOf(tagName, 13, {"'1.0'", "\"1.0\""}))
-        failAtOffset(13, lvxCodes::declarationVersionValue, lvxHints::declarationVersionValue(pieceAt(tagName, 13)));
+        throw failureAtOffset(13, lvxCodes::declarationVersionValue, lvxHints::declarationVersionValue(pieceAt(tagName, 13)));
     if (holdsAt(tagName, 18, "?") || holdsAt(tagName, 18, " ?"))
         return true;
     // Offset 18 is a separator of any kind, not examined.
     if (!holdsAt(tagName, 19, "encoding="))
-        failAtOffset(19, lvxCodes::declarationAttribute, lvxHints::declarationAttribute(pieceAt(tagName, 18)));
+        throw failureAtOffset(19, lvxCodes::declarationAttribute, lvxHints::declarationAttribute(pieceAt(tagName, 18)));
     if (!holdsOneOf(tagName, 28, {"'UTF-8'", "\"UTF-8\"", "'utf-8'", "\"utf-8\"", "'ASCII'", "\"ASCII\"",
                                   "'ascii'", "\"ascii\""}))
-        failWithoutPlace(lvxMessages::encoding, lvxCodes::unsupportedEncoding,
+        throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::unsupportedEncoding,
                          lvxHints::unsupportedEncoding(encodingValue(tagName)));
     const std::size_t questionMark = holdsAt(tagName, 35, " ") ? 36 : 35;
     if (!holdsAt(tagName, questionMark, "?"))
-        failAtOffset(questionMark, lvxCodes::declarationEnd, lvxHints::declarationEnd(pieceAt(tagName, questionMark)));
+        throw failureAtOffset(questionMark, lvxCodes::declarationEnd, lvxHints::declarationEnd(pieceAt(tagName, questionMark)));
     return true;
 }

@@ -25,6 +25,14 @@ void lvxParser::keep(const Failure& failure)
     ++found;
 }
 
+// A ticket's first error only: the others may follow from it.
+void lvxParser::keepForTicket(const Failure& failure)
+{
+    if (!ticketFailed)
+        keep(failure);
+    ticketFailed = true;
+}
+
 // Whether the current tag begins a comment but is none: its first '>' has no
 // "--" before it.
 bool lvxParser::isBrokenComment() const
@@ -97,19 +105,23 @@ std::optional<std::string_view> lvxParser::skipUntil(std::initializer_list<std::
 // is current: the next <schein>, </qarn>, or whatever follows </schein>.
 void lvxParser::checkTicketOrPassItOver()
 {
+    ticketGoesOn = collecting();
+    ticketFailed = false;
     try {
         tipsInTicket = checkTicket();
         expectTag("/schein");
     } catch (const Failure& failure) {
+        ticketGoesOn = false;
         if (!collecting() || allBut(failure))
             throw;
-        keep(failure);
+        keepForTicket(failure);
         const auto end = skipUntil({"/schein", "schein", "/qarn"}, failure.atCurrentTag);
         if (!end)
             throw CheckStops{};
         if (*end != "/schein")
             return;
     }
+    ticketGoesOn = false;
     nextTag("schein");
 }
 

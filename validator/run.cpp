@@ -88,6 +88,8 @@ void lvxParser::reset()
     tipsInTicket = 0;
     torwetteInTicket = false;
     elementsSeen = 0;
+    ticketGoesOn = false;
+    ticketFailed = false;
     outcome = Error();
     file.close();
 }
@@ -168,7 +170,7 @@ lvxParser::Run lvxParser::checkDocument()
     documentChecked = true;
     try {
         if (file.utf8Broken())
-            failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
+            throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
         parseHeader();
         parseBody();
         stoppedEarly = false;

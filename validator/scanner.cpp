@@ -30,13 +30,13 @@ bool lvxParser::fillInput()
 {
     if (file.refill()) {
         if (file.utf8Broken())
-            failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
+            throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
         return true;
     }
     if (file.overLimit())
-        failWithoutPlace(lvxMessages::limit, lvxCodes::fileTooLarge, lvxHints::fileTooLarge(0, true));
+        throw failureWithoutPlace(lvxMessages::limit, lvxCodes::fileTooLarge, lvxHints::fileTooLarge(0, true));
     if (file.utf8Unfinished())
-        failWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
+        throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::invalidUtf8, std::string());
     return false;
 }
 
@@ -77,7 +77,7 @@ void lvxParser::collectText(std::string& store, std::string_view& text, char sto
         const char* const to = file.windowMayHoldNul() ? lvxScan::findStop<true, false>(from, end, stop)
                                                        : lvxScan::findStop<false, false>(from, end, stop);
         if (to != end && *to != stop)
-            failWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte,
+            throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte,
                              lvxHints::nulByte(stop == '>' ? lvxHints::NulIn::tag : lvxHints::NulIn::content),
                              file.offsetOf(to));
         file.advance(to);
@@ -146,17 +146,17 @@ void lvxParser::readTagSlowly()
 {
     skipWhitespace();
     if (!moreInput())
-        failAt(lvxMessages::unclosedTag, offsetHere(), lvxCodes::fileEndsEarly, lvxHints::fileEndsEarly());
+        throw failureAt(lvxMessages::unclosedTag, offsetHere(), lvxCodes::fileEndsEarly, lvxHints::fileEndsEarly());
     const char* const first = file.next();
     const std::uint64_t firstPlace = offsetHere();
     if (*first != '<')
-        failAt(lvxMessages::notWellFormed, firstPlace, lvxCodes::textOutsideTags,
+        throw failureAt(lvxMessages::notWellFormed, firstPlace, lvxCodes::textOutsideTags,
                lvxHints::textOutsideTags(textFromHere(true)));
     file.advance(first + 1);
     collectText(tagStore, tagName, '>');
     if (!moreInput()) {
         const bool comment = tagName.substr(0, 3) == "!--";
-        failAt(lvxMessages::unclosedTag, offsetHere(), comment ? lvxCodes::commentNotClosed : lvxCodes::tagNotClosed,
+        throw failureAt(lvxMessages::unclosedTag, offsetHere(), comment ? lvxCodes::commentNotClosed : lvxCodes::tagNotClosed,
                comment ? lvxHints::commentNotClosed(tagName) : lvxHints::tagNotClosed(tagName));
     }
     file.advance(file.next() + 1);  // the '>'
@@ -209,7 +209,7 @@ void lvxParser::skipComments()
         const void* nul = file.windowMayHoldNul() ? std::memchr(p + 4, '\0', static_cast<std::size_t>(close - p - 4))
                                                   : nullptr;
         if (nul != nullptr)
-            failWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte, lvxHints::nulByte(lvxHints::NulIn::tag),
+            throw failureWithoutPlace(lvxMessages::encoding, lvxCodes::nulByte, lvxHints::nulByte(lvxHints::NulIn::tag),
                              file.offsetOf(static_cast<const char*>(nul)));
         p = close + 1;
     }

@@ -112,18 +112,23 @@ bool TextReader::readAll(std::string& into, std::uint64_t maxBytes)
     into.clear();
     // Room for the whole file at once: growing by doubling would hold it
     // twice for a moment.
+    std::uint64_t expected = 0;
     if (memory != nullptr) {
-        into.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(memorySize, maxBytes)));
+        expected = memorySize;
     } else if (std::fseek(file, 0, SEEK_END) == 0) {
         const long size = std::ftell(file);
-        if (size > 0)
-            into.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size), maxBytes)));
+        expected = size > 0 ? static_cast<std::uint64_t>(size) : 0;
         rewind(0);
     }
+    into.reserve(static_cast<std::size_t>(std::min(expected + 1, maxBytes)));
     std::size_t got = 0;
     for (;;) {
+        // The whole file in one read where its size is known, and a byte
+        // more to see that it ends there; a file that grew is read on in
+        // blocks.
         const std::uint64_t room = maxBytes - got;
-        const std::size_t chunk = static_cast<std::size_t>(room < blockSize ? room : blockSize);
+        const std::uint64_t wanted = got == 0 && expected > 0 ? expected + 1 : blockSize;
+        const std::size_t chunk = static_cast<std::size_t>(std::min(room, wanted));
         if (chunk == 0)
             break;
         into.resize(got + chunk);

@@ -60,7 +60,7 @@ int lvxParser::checkTotoTicket()
         readContent();
         // A correct text, nearly every one, is told in one pass.
         if (!fastPaths::enabled() || !isCorrectTotoText(content))
-            judgeContent("totoTipp", [&] { checkTotoText(); });
+            judgeTicketContent("totoTipp", [&] { return totoTextFailure(); });
         nextTag("/totoTipp");
         requireTag("/totoTipp");
     }
@@ -74,7 +74,7 @@ int lvxParser::checkTotoTicket()
 
 // Eighteen symbols with a comma between each two; exactly five dashes, none of
 // them in the first five places.
-void lvxParser::checkTotoText() const
+std::optional<lvxParser::Failure> lvxParser::totoTextFailure() const
 {
     const std::size_t size = content.size();
     int dashCount = 0;
@@ -82,24 +82,25 @@ void lvxParser::checkTotoText() const
         const std::size_t p = 2 * k;
         const std::size_t needed = k + 1 < places ? p + 2 : length;
         if (size < needed)
-            failInContent(size, lvxCodes::totoTooShort, lvxHints::totoTooShort(size));
+            return contentFailure(size, lvxCodes::totoTooShort, lvxHints::totoTooShort(size));
         if (content[p] == '-')
             ++dashCount;
         const char* allowed = (k < 5 || dashCount > dashes) ? "12X" : "12X-";
         if (!isOneOf(content[p], allowed)) {
             if (content[p] != '-')
-                failInContent(p, lvxCodes::totoSymbol, lvxHints::totoSymbol(k + 1, content, p));
+                return contentFailure(p, lvxCodes::totoSymbol, lvxHints::totoSymbol(k + 1, content, p));
             if (k < 5)
-                failInContent(p, lvxCodes::totoDashInFirstFive, lvxHints::totoDashInFirstFive(k + 1));
-            failInContent(p, lvxCodes::totoTooManyDashes, lvxHints::totoTooManyDashes(k + 1));
+                return contentFailure(p, lvxCodes::totoDashInFirstFive, lvxHints::totoDashInFirstFive(k + 1));
+            return contentFailure(p, lvxCodes::totoTooManyDashes, lvxHints::totoTooManyDashes(k + 1));
         }
         if (k + 1 < places && content[p + 1] != ',')
-            failInContent(p + 1, lvxCodes::totoSeparator, lvxHints::totoSeparator(k + 1, content, p + 1));
+            return contentFailure(p + 1, lvxCodes::totoSeparator, lvxHints::totoSeparator(k + 1, content, p + 1));
     }
     if (dashCount != dashes)
-        failInContent(0, lvxCodes::totoTooFewDashes, lvxHints::totoTooFewDashes(dashCount));
+        return contentFailure(0, lvxCodes::totoTooFewDashes, lvxHints::totoTooFewDashes(dashCount));
     if (size > length)
-        failInContent(length, lvxCodes::totoTooLong, lvxHints::totoTooLong(content.substr(length)));
+        return contentFailure(length, lvxCodes::totoTooLong, lvxHints::totoTooLong(content.substr(length)));
+    return std::nullopt;
 }
 
 // The torwette tip, the ticket's last; its closing tag, and on to the tag
@@ -108,7 +109,7 @@ void lvxParser::checkTorwetteTipp()
 {
     torwetteInTicket = true;
     readContent();
-    judgeContent("torwetteTipp", [&] { checkTorwetteText(); });
+    judgeTicketContent("torwetteTipp", [&] { return torwetteTextFailure(); });
     nextTag("/torwetteTipp");
     requireTag("/torwetteTipp");
     nextTag("/schein");
@@ -117,7 +118,7 @@ void lvxParser::checkTorwetteTipp()
 // Five pairs of the symbols 0, 1, 2 and +, separated by commas. A comma
 // where a pair's symbol belongs is reported as a wrong symbol; the hint says
 // that the pair is short.
-void lvxParser::checkTorwetteText() const
+std::optional<lvxParser::Failure> lvxParser::torwetteTextFailure() const
 {
     static constexpr std::size_t pairs = 5;
     static constexpr std::size_t length = 3 * pairs - 1;
@@ -127,17 +128,18 @@ void lvxParser::checkTorwetteText() const
         const std::size_t p = 3 * i;
         const std::size_t needed = i + 1 < pairs ? p + 3 : length;
         if (size < needed)
-            failInContent(size, lvxCodes::torwetteTooShort, lvxHints::torwetteTooShort(size));
+            return contentFailure(size, lvxCodes::torwetteTooShort, lvxHints::torwetteTooShort(size));
         for (std::size_t k = 0; k < 2; ++k) {
             if (isOneOf(content[p + k], symbols))
                 continue;
             if (content[p + k] == ',')
-                failInContent(p + k, lvxCodes::torwettePairShort, lvxHints::torwettePairShort(i + 1, k));
-            failInContent(p + k, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(i + 1, content, p + k));
+                return contentFailure(p + k, lvxCodes::torwettePairShort, lvxHints::torwettePairShort(i + 1, k));
+            return contentFailure(p + k, lvxCodes::torwetteSymbol, lvxHints::torwetteSymbol(i + 1, content, p + k));
         }
         if (i + 1 < pairs && content[p + 2] != ',')
-            failInContent(p + 2, lvxCodes::torwetteSeparator, lvxHints::torwetteSeparator(i + 1, content, p + 2));
+            return contentFailure(p + 2, lvxCodes::torwetteSeparator, lvxHints::torwetteSeparator(i + 1, content, p + 2));
     }
     if (size > length)
-        failInContent(length, lvxCodes::torwetteTooLong, lvxHints::torwetteTooLong(content.substr(length)));
+        return contentFailure(length, lvxCodes::torwetteTooLong, lvxHints::torwetteTooLong(content.substr(length)));
+    return std::nullopt;
 }

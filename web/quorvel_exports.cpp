@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheck(const char* data, std::size_t size, doub
     lvxParser parser;
     parser.maxErrors = maxErrors;
     parser.parseBytes(bytes.data(), bytes.size());
-    Findings findings = Findings::of(parser);
+    Findings findings = Findings::take(parser);
     // A file over the limit is its only error.
     if (!findings.ok() && findings.first().code == lvxCodes::fileTooLarge &&
         wholeSize > static_cast<double>(lvxParser::maxFileSize))
