@@ -19,6 +19,8 @@
 #define IDM_EXIT           105
 #define IDM_OPEN           110
 #define IDM_CHECK          116
+#define IDM_NEXT_ERROR     118  // F8
+#define IDM_PREVIOUS_ERROR 119  // Shift+F8
 
 // Controls of the main window. The instruction field and the message field
 // share one id; the program addresses its controls by handle only.
@@ -27,7 +29,7 @@
 #define IDC_TEXT_FIELD     113
 #define IDC_GUTTER         114
 #define IDC_EXCERPT_VIEW   115
-#define IDC_STATUS_BAR     117  // the hint of the error shown
+#define IDC_STATUS_BAR     117  // the hint and the count of the error shown
 
 #ifndef IDC_STATIC
 #define IDC_STATIC         (-1)

@@ -2,8 +2,10 @@
 
 #include "about_box.h"
 #include "choose_file.h"
+#include "program_state.h"
 #include "resource.h"
 #include "run_check.h"
+#include "show_result.h"
 
 namespace {
 
@@ -14,6 +16,19 @@ void checkNamedOrChosenFile()
     if (readNameField().empty())
         chooseFile();
     runCheck();
+}
+
+// At the last or the first error, or without one, the key does nothing.
+void showNextError()
+{
+    if (program.errors.next())
+        showChosenError();
+}
+
+void showPreviousError()
+{
+    if (program.errors.previous())
+        showChosenError();
 }
 
 }  // namespace
@@ -43,6 +58,12 @@ LRESULT onCommand(HWND mainWindow, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CHECK:
         checkNamedOrChosenFile();
+        return 0;
+    case IDM_NEXT_ERROR:
+        showNextError();
+        return 0;
+    case IDM_PREVIOUS_ERROR:
+        showPreviousError();
         return 0;
     default:
         return DefWindowProcW(mainWindow, WM_COMMAND, wParam, lParam);

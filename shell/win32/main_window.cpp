@@ -19,6 +19,8 @@ LRESULT onCreate(HWND window)
     program.mainWindow = window;
     createControls(window);
     program.focusedControl = program.nameField;
+    // A new window has no errors to step to, as its menu from the resource says.
+    program.errors.clear();
     DragAcceptFiles(window, TRUE);
     if (program.commandLine[0] != L'\0') {
         // Quotes stay in the field; the validator and the excerpt remove them.

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "error_steps.h"
+
 // What the program holds from start to exit, one instance of each.
 struct ProgramState {
     HINSTANCE instance = nullptr;
@@ -24,6 +26,10 @@ struct ProgramState {
 
     // The open-file dialog's name: a path of up to 260 characters and its NUL.
     wchar_t chosenFile[MAX_PATH + 1] = {};
+
+    // The errors of the last check, the bytes they come from and the one
+    // shown; emptied with the result views.
+    ErrorSteps errors;
 
     // The control that had the keyboard focus when the window was last left,
     // to be given it back; the name field when the window is made.

@@ -48,6 +48,9 @@ void runCheck()
 
     const std::string name = utf8Name(typed);
     parser.fileName = name;
+    // Every error, for F8 to step through; a file holds at most 1000
+    // tickets, so their list stays small.
+    parser.maxErrors = 0;
     parser.parse();
     showResult(parser);
     setCursor(IDC_ARROW);

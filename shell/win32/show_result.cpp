@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "error_excerpt.h"
+#include "error_menu.h"
 #include "excerpt.h"
 #include "excerpt_view.h"
+#include "findings.h"
 #include "lvx_parser.h"
 #include "program_state.h"
 #include "result_display.h"
@@ -24,9 +28,16 @@ void showExcerptText(const ExcerptLayout& layout)
         SetWindowTextA(program.excerptView, layout.text.c_str());
 }
 
-}  // namespace
+void showExcerpt(const Excerpt& cut)
+{
+    const ErrorExcerpt excerpt(cut);
+    const ExcerptLayout layout = layoutExcerpt(excerpt);
+    showExcerptText(layout);
+    markRange(static_cast<int>(layout.redStart), static_cast<int>(layout.redEnd));
+    fillGutter(excerpt.startLine, excerpt.endLine);
+}
 
-void clearResultViews(const std::string& excerptText)
+void emptyViews(const std::string& excerptText = "")
 {
     // The colour first: the text set after it takes the automatic colour.
     resetExcerptColour();
@@ -34,6 +45,16 @@ void clearResultViews(const std::string& excerptText)
     SetWindowTextW(program.gutter, L"");
     SetWindowTextW(program.messageField, L"");
     showHint("");
+    showErrorCount("");
+}
+
+}  // namespace
+
+void clearResultViews(const std::string& excerptText)
+{
+    program.errors.clear();
+    enableErrorSteps();
+    emptyViews(excerptText);
 }
 
 void paintResultViews()
@@ -43,24 +64,27 @@ void paintResultViews()
         UpdateWindow(view);
 }
 
-void showResult(const lvxParser& parser)
+void showResult(lvxParser& parser)
 {
-    const lvxParser::Error& result = parser.result();
-    clearResultViews();
-    showHint(result.hint);
-    if (!result.failed()) {
+    Findings findings = Findings::of(parser);
+    program.errors.start(std::move(findings), parser.takeFileBytes());
+    showChosenError();
+}
+
+void showChosenError()
+{
+    const lvxParser::Error& error = program.errors.shown();
+    emptyViews();
+    showHint(error.hint);
+    showErrorCount(program.errors.countText());
+    enableErrorSteps();
+    if (!error.failed()) {
         SetWindowTextW(program.messageField, toWide(successMessage));
         return;
     }
-    SetWindowTextW(program.messageField, toWide(withoutLineFeeds(result.message)));
-    if (!result.hasPlace())
-        return;
-
-    const ErrorExcerpt excerpt(cutExcerpt(parser.checkedBytes(), {result.offset, result.line}));
-    const ExcerptLayout layout = layoutExcerpt(excerpt);
-    showExcerptText(layout);
-    markRange(static_cast<int>(layout.redStart), static_cast<int>(layout.redEnd));
-    fillGutter(excerpt.startLine, excerpt.endLine);
+    SetWindowTextW(program.messageField, toWide(withoutLineFeeds(error.message)));
+    if (error.hasPlace())
+        showExcerpt(program.errors.excerpt());
 }
 
 void fillGutter(std::uint32_t startLine, std::uint32_t endLine)

@@ -61,3 +61,8 @@ void showHint(const std::string& hint)
     }
     setPartText(hintPart, toWide("Hinweis: " + hint));
 }
+
+void showErrorCount(const std::string& count)
+{
+    setPartText(countPart, toWide(count));
+}

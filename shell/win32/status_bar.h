@@ -6,7 +6,7 @@
 
 // The status bar along the bottom edge of the main window. Its first part
 // holds the hint of the error shown ("Hinweis: ..."), its second, at the
-// right, is kept for the place of that error among the file's errors.
+// right, the place of that error among the file's errors ("Fehler 2 von 3").
 
 enum StatusPart { hintPart = 0, countPart = 1 };
 
@@ -22,3 +22,7 @@ int layoutStatusBar(int width, int height);
 // for an empty hint. The whole text is also the part's tooltip, so that a
 // hint wider than the part can still be read in full.
 void showHint(const std::string& hint);
+
+// Shows the place of the error shown among the file's errors ("Fehler 2 von
+// 3"), given in UTF-8, or empties the count part for an empty text.
+void showErrorCount(const std::string& count);

@@ -72,6 +72,9 @@ TEST(MainWindow, MenuOfTheClass)
                                     {nullptr, 0},
                                     {L"&Check", IDM_CHECK},
                                     {nullptr, 0},
+                                    {L"&Nächster Fehler\tF8", IDM_NEXT_ERROR},
+                                    {L"&Vorheriger Fehler\tUmschalt+F8", IDM_PREVIOUS_ERROR},
+                                    {nullptr, 0},
                                     {L"&Beenden", IDM_EXIT}});
     expectMenu(GetSubMenu(bar, 1), {{L"&Info...", IDM_ABOUT}});
 }

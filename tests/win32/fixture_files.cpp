@@ -116,6 +116,31 @@ const char customerNumberWithUmlautAbove[] =
     "  <wsArt>17</wsArt>\n"
     "</qarn>\n";
 
+const char threeFaultyTickets[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!-- F\xC3\xBCnf Lottoscheine, drei davon fehlerhaft -->\n"
+    "<qarn>\n"
+    "  <versionsNr>3.0</versionsNr>\n"
+    "  <kundenNr>123456</kundenNr>\n"
+    "  <wsArt>17</wsArt>\n"
+    "  <schein>\n"
+    "    <lottoTipp>03,11,17,28,40,45</lottoTipp>\n"
+    "  </schein>\n"
+    "  <schein>\n"
+    "    <lottoTipp>4,11,17,28,40,45</lottoTipp>\n"
+    "  </schein>\n"
+    "  <schein>\n"
+    "    <lottoTipp>07,14,21,28,35,42</lottoTipp>\n"
+    "  </schein>\n"
+    "  <schein>\n"
+    "    <lottoTipp>01,02,03,04,06,05</lottoTipp>\n"
+    "  </schein>\n"
+    "  <schein>\n"
+    "    <lottoTipp>12,19,23,31,38,44</lottoTipp>\n"
+    "    <lottoTip>02,09,16,27,33,41</lottoTip>\n"
+    "  </schein>\n"
+    "</qarn>\n";
+
 const char endsInsideHeader[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<qarn>\n"

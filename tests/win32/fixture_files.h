@@ -26,6 +26,9 @@ extern const char correctLotto[];
 extern const char numberTooLarge[];
 // A customer number with a letter, line 5; line 2 holds the "ü" of a comment.
 extern const char customerNumberWithUmlautAbove[];
+// Five lotto tickets, three of them faulty: a one-digit number on line 11,
+// numbers out of order on line 17, a misspelt tag on line 21.
+extern const char threeFaultyTickets[];
 // Ends inside the header: the error lies at the end of the input.
 extern const char endsInsideHeader[];
 

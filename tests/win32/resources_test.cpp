@@ -69,17 +69,26 @@ TEST(Resources, ManifestAsksForTheInvokersRightsOnly)
     EXPECT_EQ(std::string::npos, manifest.find("<application"));
 }
 
-TEST(Resources, AcceleratorsAreAltWithTheCharactersQuestionMarkAndSlash)
+TEST(Resources, AcceleratorsAreAltWithQuestionMarkOrSlashAndF8WithOrWithoutShift)
 {
     const HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
-    ACCEL entries[4] = {};
-    ASSERT_EQ(2, CopyAcceleratorTableW(table, entries, 4));
-    const wchar_t keys[] = {L'?', L'/'};
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(keys[i], entries[i].key);
-        EXPECT_EQ(IDM_ABOUT, entries[i].cmd);
-        // Character accelerators: no FVIRTKEY.
-        EXPECT_EQ(FALT, entries[i].fVirt & ~0x80) << i;
+    const struct {
+        WORD key;
+        BYTE flags;  // character accelerators have no FVIRTKEY
+        WORD command;
+    } rows[] = {
+        {L'?', FALT, IDM_ABOUT},
+        {L'/', FALT, IDM_ABOUT},
+        {VK_F8, FVIRTKEY, IDM_NEXT_ERROR},
+        {VK_F8, FVIRTKEY | FSHIFT, IDM_PREVIOUS_ERROR},
+    };
+    ACCEL entries[8] = {};
+    ASSERT_EQ(4, CopyAcceleratorTableW(table, entries, 8));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].key, entries[i].key) << i;
+        // 0x80 marks the table's last entry.
+        EXPECT_EQ(rows[i].flags, entries[i].fVirt & ~0x80) << i;
+        EXPECT_EQ(rows[i].command, entries[i].cmd) << i;
     }
 }
 

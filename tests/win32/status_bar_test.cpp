@@ -1,5 +1,6 @@
 // The status bar: the hint of the error shown, in full as the part's
-// tooltip too, and an empty hint part for a correct file.
+// tooltip too, and an empty hint part for a correct file; beside it the
+// count, "Fehler 1 von 3".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,15 +17,6 @@
 #include "window_driver.h"
 
 namespace {
-
-std::wstring partText(int part)
-{
-    const LRESULT length = LOWORD(SendMessageW(program.statusBar, SB_GETTEXTLENGTHW, part, 0));
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(program.statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
 
 std::wstring tipText(int part)
 {
@@ -73,19 +65,25 @@ const char headerOutOfOrder[] =
     "  <wsArt>17</wsArt>\n"
     "</qarn>\n";
 
-TEST(StatusBar, ShowsTheHintOfEachCheckAndNothingForACorrectFile)
+// The count names errors found in the file's content: none for a correct
+// file, and none for a file refused before its content was read.
+TEST(StatusBar, ShowsTheHintAndTheCountOfEachCheckAndNothingForACorrectFile)
 {
     const struct {
         const char* what;
         std::wstring name;
         bool correct;
+        const wchar_t* count;
     } rows[] = {
-        {"an error with a place", fixtures::write("hinweis-zahl.lvx", fixtures::numberTooLarge), false},
-        {"a correct file after an error", fixtures::write("hinweis-korrekt.lvx", fixtures::correctLotto), true},
-        {"an error in the header", fixtures::write("hinweis-kopf.lvx", headerOutOfOrder), false},
-        {"an error without a place", L"C:\\nirgends\\fehlt.lvx", false},
-        {"no name at all", L"", false},
-        {"a correct file again", fixtures::write("hinweis-korrekt.lvx", fixtures::correctLotto), true},
+        {"an error with a place", fixtures::write("hinweis-zahl.lvx", fixtures::numberTooLarge), false,
+         L"Fehler 1 von 1"},
+        {"a correct file after an error", fixtures::write("hinweis-korrekt.lvx", fixtures::correctLotto), true, L""},
+        {"an error in the header", fixtures::write("hinweis-kopf.lvx", headerOutOfOrder), false, L"Fehler 1 von 1"},
+        {"an error without a place", L"C:\\nirgends\\fehlt.lvx", false, L""},
+        {"no name at all", L"", false, L""},
+        {"three faulty tickets", fixtures::write("hinweis-drei.lvx", fixtures::threeFaultyTickets), false,
+         L"Fehler 1 von 3"},
+        {"a correct file again", fixtures::write("hinweis-korrekt.lvx", fixtures::correctLotto), true, L""},
     };
     // One window for all, so that each check has the last one's hint to replace.
     MainWindow window;
@@ -95,16 +93,16 @@ TEST(StatusBar, ShowsTheHintOfEachCheckAndNothingForACorrectFile)
         window.command(IDOK);
         const std::wstring hint = hintOf(row.name);
         EXPECT_EQ(row.correct, hint.empty());
-        EXPECT_EQ(hint, partText(hintPart));
+        EXPECT_EQ(hint, statusPart(hintPart));
         EXPECT_EQ(hint, tipText(hintPart));
-        EXPECT_EQ(L"", partText(countPart));
+        EXPECT_EQ(row.count, statusPart(countPart));
     }
 }
 
 TEST(StatusBar, TheHintOfANumberTooLarge)
 {
     MainWindow window(fixtures::write("hinweis-46.lvx", fixtures::numberTooLarge));
-    EXPECT_EQ(L"Hinweis: Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.", partText(hintPart));
+    EXPECT_EQ(L"Hinweis: Die Zahl 46 ist zu groß: Lotto-Zahlen gehen von 01 bis 45.", statusPart(hintPart));
 }
 
 // A hint wider than its part is cut on screen; the part's tooltip holds it whole.
@@ -115,20 +113,22 @@ TEST(StatusBar, ALongHintIsReadableInFullAsTheTooltip)
     const std::wstring hint = hintOf(path);
     const RECT part = partRect(hintPart);
     ASSERT_GT(widthInBar(hint), part.right - part.left) << "the test needs a longer hint than " << fixtures::utf8(hint);
-    EXPECT_EQ(hint, partText(hintPart));
+    EXPECT_EQ(hint, statusPart(hintPart));
     EXPECT_EQ(hint, tipText(hintPart));
 }
 
-TEST(StatusBar, ChoosingAFileEmptiesTheHint)
+TEST(StatusBar, ChoosingAFileEmptiesTheHintAndTheCount)
 {
     MainWindow window(fixtures::write("hinweis-vorher.lvx", fixtures::numberTooLarge));
-    ASSERT_NE(L"", partText(hintPart));
+    ASSERT_NE(L"", statusPart(hintPart));
+    ASSERT_EQ(L"Fehler 1 von 1", statusPart(countPart));
     const std::wstring next = fixtures::write("hinweis-gewaehlt.lvx", fixtures::correctLotto);
     DialogScript script({chooseInFileDialog(next)});
     window.command(IDM_OPEN);
     ASSERT_EQ(1, script.dialogsSeen());
-    EXPECT_EQ(L"", partText(hintPart));
+    EXPECT_EQ(L"", statusPart(hintPart));
     EXPECT_EQ(L"", tipText(hintPart));
+    EXPECT_EQ(L"", statusPart(countPart));
 }
 
 // The hint first, then a part at the right edge that holds a count of errors.

@@ -9,13 +9,13 @@
 #
 #   tests/win32/take-screenshot.sh [tip file] [picture] [folder] [build folder]
 #
-# Defaults: examples/fehler-zahl-zu-gross.lvx, docs/quorvel-window.png,
+# Defaults: examples/fehler-mehrere-scheine.lvx, docs/quorvel-window.png,
 # Tipps, build-win. The folder's name may hold letters of any script. Needs
 # ImageMagick (Debian package imagemagick) for `import`.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tip=$(realpath "${1:-$root/examples/fehler-zahl-zu-gross.lvx}")
+tip=$(realpath "${1:-$root/examples/fehler-mehrere-scheine.lvx}")
 picture=$(realpath -m "${2:-$root/docs/quorvel-window.png}")
 folder=${3:-Tipps}
 build=$(cd "${4:-$root/build-win}" && pwd)

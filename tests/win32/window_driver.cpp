@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include <commctrl.h>
 #include <richedit.h>
 
 #include "main_window.h"
@@ -68,6 +69,30 @@ void MainWindow::typeName(const std::wstring& name) const
     SetWindowTextW(program.nameField, name.c_str());
 }
 
+namespace {
+
+void holdShift(bool down)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+void MainWindow::pressKey(UINT key, bool withShift) const
+{
+    // The key's scan code in bits 16 to 23; a release has bits 30 and 31 set.
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    holdShift(withShift);
+    SetFocus(program.nameField);
+    PostMessageW(program.nameField, WM_KEYDOWN, key, scanCode | 1);
+    PostMessageW(program.nameField, WM_KEYUP, key, scanCode | 0xC0000001);
+    processQueue();
+    holdShift(false);
+}
+
 void MainWindow::processQueue() const
 {
     static const HACCEL accelerators =
@@ -109,6 +134,20 @@ std::wstring gutter()
 std::wstring excerptView()
 {
     return textOf(program.excerptView);
+}
+
+std::wstring statusPart(int part)
+{
+    const LRESULT length = LOWORD(SendMessageW(program.statusBar, SB_GETTEXTLENGTHW, part, 0));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(program.statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+bool isGreyed(const MainWindow& window, UINT id)
+{
+    return (GetMenuState(GetMenu(window.handle()), id, MF_BYCOMMAND) & MF_GRAYED) != 0;
 }
 
 namespace {

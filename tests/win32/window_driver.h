@@ -33,6 +33,10 @@ public:
 
     void command(WPARAM wParam, LPARAM lParam = 0) const;
     void typeName(const std::wstring& name) const;
+    // A key pressed and released in the name field, where the window opens
+    // with the focus, as the keyboard delivers it to the message loop; with
+    // Shift held down when asked.
+    void pressKey(UINT key, bool withShift = false) const;
     // Runs the message loop's routing over every message waiting in the queue.
     void processQueue() const;
 
@@ -50,6 +54,10 @@ std::wstring nameField();
 std::wstring messageField();
 std::wstring gutter();
 std::wstring excerptView();
+// The text of one part of the status bar.
+std::wstring statusPart(int part);
+// Whether an item of the main window's menu is greyed.
+bool isGreyed(const MainWindow& window, UINT id);
 
 // The characters of the excerpt view that are red, and where they are.
 struct RedText {
