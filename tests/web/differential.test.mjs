@@ -107,7 +107,7 @@ test('the benchmark\'s files, up to exactly 4 MiB, and past the limit', async ()
     // The closing root tag misspelt: the error on the last line of 4 MiB.
     files.push(await temp.write('4mib-fehler-am-ende.lvx', Buffer.from(bytes.toString('latin1').replace(/<\/qarn>\n$/, '</qarm>\n'), 'latin1')));
     const native = await assertAgreement(files);
-    assert.deepEqual(files.map((file) => native.get(file).ok), [true, true, true, false, false, false]);
+    assert.deepEqual(files.map((file) => native.get(file).ok), [true, true, true, false, false, false, false]);
 });
 
 test(`${mutantCount} mutants of all of them (seed ${seed})`, async () => {
