@@ -90,6 +90,47 @@ void blankByteOrderMark(std::string& shown)
             shown[k] = ' ';
 }
 
+// Where the faulty piece that begins at from ends: it takes its first byte
+// whatever it is, and ends after the next '>', before the next '<', at the
+// end of the input or at limit, or at its third line break, where it is cut.
+// A lone CR breaks the line as well. Also the line it ends on, counted from
+// the error line, and how far its first window bytes reach.
+struct PieceEnd {
+    std::size_t end;
+    std::size_t windowEnd;
+    std::uint32_t line;
+    bool cut;
+};
+
+PieceEnd findPieceEnd(std::string_view text, std::size_t from, std::size_t limit, std::uint32_t errorLine,
+                      std::size_t window)
+{
+    PieceEnd piece{from, from, errorLine, false};
+    bool empty = true;
+    char last = 0;  // the piece's last byte so far
+    while (piece.end < text.size() && piece.end < limit) {
+        const Delivered d = deliveredAt(text, piece.end);
+        if (d.byte == '\n' || (!empty && last == '\r')) {
+            ++piece.line;
+            if (piece.line > errorLine + 2) {
+                piece.cut = true;
+                break;
+            }
+        } else if (d.byte == '<' && !empty) {
+            break;
+        }
+        const bool closes = d.byte == '>' && !empty;
+        empty = false;
+        last = d.byte;
+        piece.end = d.next;
+        if (piece.end - from <= window)
+            piece.windowEnd = piece.end;
+        if (closes)
+            break;
+    }
+    return piece;
+}
+
 class Cutter {
 public:
     Cutter(std::string_view text, Excerpt& excerpt, std::uint32_t errorLine)
@@ -138,35 +179,14 @@ void Cutter::takeBefore(std::size_t offset, const LineFeedsBefore& lineFeedsBefo
         blankByteOrderMark(excerpt.text);
 }
 
-// The faulty piece: it takes its first byte whatever it is, and ends after
-// the next '>', before the next '<', at the end of the input, or at its third
-// line break, where it is cut. A lone CR breaks the line as well. Returns
-// where it ended.
+// The faulty piece, whole (see findPieceEnd). Returns where it ended.
 std::size_t Cutter::takePiece(std::size_t from)
 {
-    std::size_t at = from;
-    bool empty = true;
-    char last = 0;  // the piece's last byte so far
-    while (at < text.size()) {
-        const Delivered d = deliveredAt(text, at);
-        if (d.byte == '\n' || (!empty && last == '\r')) {
-            ++line;
-            if (line > errorLine + 2) {
-                excerpt.pieceCut = true;
-                break;
-            }
-        } else if (d.byte == '<' && !empty) {
-            break;
-        }
-        const bool closes = d.byte == '>' && !empty;
-        empty = false;
-        last = d.byte;
-        at = d.next;
-        if (closes)
-            break;
-    }
-    appendDelivered(excerpt.text, text, from, at);
-    return at;
+    const PieceEnd piece = findPieceEnd(text, from, text.size(), errorLine, text.size());
+    line = piece.line;
+    excerpt.pieceCut = piece.cut;
+    appendDelivered(excerpt.text, text, from, piece.end);
+    return piece.end;
 }
 
 // The rest of the line where the piece ended, and the lines after it up to
@@ -337,41 +357,21 @@ void WindowCutter::cut(std::size_t offset, const LineFeedsBefore& lineFeedsBefor
 // window bytes are kept. Returns where it ended.
 std::size_t WindowCutter::takePiece(std::size_t from, std::size_t limit)
 {
-    std::size_t at = from;
-    std::size_t kept = from;  // the piece is kept up to here
-    bool empty = true;
-    char last = 0;
-    while (at < text.size() && at < limit) {
-        const Delivered d = deliveredAt(text, at);
-        if (d.byte == '\n' || (!empty && last == '\r')) {
-            ++line;
-            if (line > errorLine + 2) {
-                excerpt.pieceCut = true;
-                break;
-            }
-        } else if (d.byte == '<' && !empty) {
-            break;
-        }
-        const bool closes = d.byte == '>' && !empty;
-        empty = false;
-        last = d.byte;
-        at = d.next;
-        if (at - from <= window)
-            kept = at;
-        if (closes)
-            break;
-    }
+    const PieceEnd piece = findPieceEnd(text, from, limit, errorLine, window);
+    line = piece.line;
+    excerpt.pieceCut = piece.cut;
+    std::size_t kept = piece.windowEnd;
     // At least the piece's first character stays.
-    if (kept < at) {
+    if (kept < piece.end) {
         std::size_t firstEnd = from + 1;
-        while (firstEnd < at && utf8::isContinuation(static_cast<unsigned char>(text[firstEnd])))
+        while (firstEnd < piece.end && utf8::isContinuation(static_cast<unsigned char>(text[firstEnd])))
             ++firstEnd;
         kept = std::max(toCharacterStart(text, kept, from), firstEnd);
     }
     appendDelivered(excerpt.text, text, from, kept);
-    if (kept < at)
+    if (kept < piece.end)
         excerpt.text += cutMark;
-    return at;
+    return piece.end;
 }
 
 // The rest of the line where the piece ended (window bytes of it), and the

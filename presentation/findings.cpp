@@ -1,9 +1,11 @@
 #include "findings.h"
 
-Findings Findings::of(const lvxParser& parser)
+namespace {
+
+Findings ofCheck(const lvxParser& parser, std::vector<lvxParser::Error> errors)
 {
     Findings findings;
-    findings.errors = parser.errors();
+    findings.errors = std::move(errors);
     findings.found = parser.errorsFound();
     findings.cap = parser.maxErrors;
     findings.reachedEnd = parser.reachedEnd();
@@ -11,15 +13,16 @@ Findings Findings::of(const lvxParser& parser)
     return findings;
 }
 
+}  // namespace
+
+Findings Findings::of(const lvxParser& parser)
+{
+    return ofCheck(parser, parser.errors());
+}
+
 Findings Findings::take(lvxParser& parser)
 {
-    Findings findings;
-    findings.errors = parser.takeErrors();
-    findings.found = parser.errorsFound();
-    findings.cap = parser.maxErrors;
-    findings.reachedEnd = parser.reachedEnd();
-    findings.documentChecked = parser.checkedDocument();
-    return findings;
+    return ofCheck(parser, parser.takeErrors());
 }
 
 Findings Findings::only(lvxParser::Error error)

@@ -154,16 +154,6 @@ std::string_view unquoted(std::string_view rest)
     return rest.substr(1, close - 1);
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
 
 // The part of an encoding hint that tells what the broken byte most likely
 // is, and what to do: a byte that is a letter in Windows-1252, or a
@@ -254,6 +244,17 @@ std::string textAt(std::string_view text)
 std::string tag(std::string_view name)
 {
     return "<" + shown(name, 40) + ">";
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
 }
 
 std::string hexBytes(std::string_view bytes)

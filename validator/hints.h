@@ -35,6 +35,9 @@ std::string characterAt(std::string_view text, std::size_t offset);
 std::string textAt(std::string_view text);
 // A tag as it stands in the file: <name>, its text shortened like quoted().
 std::string tag(std::string_view name);
+// Whether the two texts are the same but for the case of ASCII letters: a
+// name written "Lottotipp" or "UTF-8" as "utf-8".
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 // Bytes in hex, "EF BB 3C".
 std::string hexBytes(std::string_view bytes);
 // A count with German digit grouping, "4.194.304".

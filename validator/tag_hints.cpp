@@ -12,17 +12,6 @@
 
 namespace {
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 // Whether two names differ by at most two letters added, dropped or
 // changed: a name typed wrong rather than another element.
 bool nearlyEqual(std::string_view a, std::string_view b)
@@ -200,7 +189,7 @@ lvxParser::Reason lvxParser::explainTag(std::string_view expected, bool closingT
         if (withAttributesOrBlank(found, name))
             return {lvxCodes::tagWithAttributes, lvxHints::tagWithAttributes(name, found)};
     for (const std::string_view name : candidates)
-        if (equalIgnoringCase(name, found))
+        if (lvxHints::equalIgnoringCase(name, found))
             return {lvxCodes::tagMisspelt, lvxHints::tagMisspelt(name, found, true)};
     for (const std::string_view name : candidates)
         if (isClosing(name) == isClosing(found) && nearlyEqual(name, found))

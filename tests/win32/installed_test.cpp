@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fixture_files.h"
+#include "other_program.h"
 
 namespace {
 
@@ -187,23 +188,6 @@ HWND openAsTheExplorerDoes(const std::wstring& path)
         }
     }
     return nullptr;
-}
-
-// WM_GETTEXT is carried across processes; a status bar answers it with its
-// first part.
-std::wstring textAcross(HWND window)
-{
-    wchar_t text[1024] = {};
-    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-std::vector<HWND> childrenOf(HWND window)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
 }
 
 void closeAndWait(HWND window)

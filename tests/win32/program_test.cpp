@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture_files.h"
+#include "other_program.h"
 #include "resource.h"
 #include "window_driver.h"
 
@@ -82,22 +83,6 @@ public:
         return code;
     }
 };
-
-// WM_GETTEXT is carried across processes, so this reads another program's controls.
-std::wstring textAcross(HWND window)
-{
-    wchar_t text[1024] = {};
-    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-std::vector<HWND> childrenOf(HWND window)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
 
 TEST(Program, ShowsTheStartupCheckAndEndsWithZero)
 {
