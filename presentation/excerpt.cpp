@@ -434,14 +434,14 @@ Excerpt ExcerptCutter::cut(ExcerptPlace place, std::uint64_t nextOffset, std::si
 }
 
 std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
-                                 std::size_t lineWindow, bool firstWhole)
+                                 std::size_t lineWindow)
 {
     ExcerptCutter cutter(checkedBytes);
     std::vector<Excerpt> excerpts;
     excerpts.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::uint64_t next = i + 1 < places.size() ? places[i + 1].offset : checkedBytes.size();
-        excerpts.push_back(cutter.cut(places[i], next, i == 0 && firstWhole ? 0 : lineWindow));
+        excerpts.push_back(cutter.cut(places[i], next, lineWindow));
     }
     return excerpts;
 }

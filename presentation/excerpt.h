@@ -48,10 +48,9 @@ struct ExcerptPlace {
 // lineWindow bytes after the piece), and a piece longer than lineWindow its
 // first lineWindow bytes; each cut is marked with "…". So a file written on
 // one long line with an error in each ticket costs about its own size for
-// all its excerpts together. Without (0), every line is whole; with
-// firstWhole, the first excerpt's lines are whole all the same.
+// all its excerpts together. Without (0), every line is whole.
 std::vector<Excerpt> cutExcerpts(std::string_view checkedBytes, const std::vector<ExcerptPlace>& places,
-                                 std::size_t lineWindow = 0, bool firstWhole = false);
+                                 std::size_t lineWindow = 0);
 Excerpt cutExcerpt(std::string_view checkedBytes, ExcerptPlace place);
 
 // The same one excerpt after the other, for a face that writes each as it

@@ -169,13 +169,6 @@ std::string jsonString(std::string_view bytes)
     return out;
 }
 
-std::string jsonExcerpt(const Excerpt& excerpt)
-{
-    std::string out;
-    appendExcerpt(out, excerpt);
-    return out;
-}
-
 void writeJsonResult(std::string_view label, const Findings& findings, std::string_view checkedBytes,
                      const std::function<void(std::string_view)>& write)
 {

@@ -6,8 +6,6 @@
 
 #include "findings.h"
 
-struct Excerpt;
-
 // Results as JSON, the same for every face that writes them: the command
 // line's --json and the browser's module.
 
@@ -15,10 +13,6 @@ struct Excerpt;
 // kept; a byte that is not part of it (a file name in another code page, say)
 // becomes U+FFFD, so the output is always valid JSON.
 std::string jsonString(std::string_view bytes);
-
-// The excerpt as a JSON object: its line numbers and its text in three parts
-// (see readable_excerpt.h).
-std::string jsonExcerpt(const Excerpt& excerpt);
 
 // The result of one check as one JSON object: the input's label, whether it
 // is correct, the first error's message and place (the success message and
