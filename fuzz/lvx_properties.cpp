@@ -538,9 +538,26 @@ bool ticketBoundaryWithin(const std::string& raw, std::uint64_t from, std::uint6
     return false;
 }
 
+// Where the first ticket may begin: the first <schein outside a comment, for
+// a comment before the body may well hold the text "<schein".
+std::size_t firstTicketTag(const std::string& raw)
+{
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tag = raw.find("<schein", from);
+        const std::size_t comment = raw.find("<!--", from);
+        if (tag == std::string::npos || comment == std::string::npos || tag < comment)
+            return tag;
+        const std::size_t commentEnd = raw.find("-->", comment + 4);
+        if (commentEnd == std::string::npos)
+            return std::string::npos;
+        from = commentEnd + 3;
+    }
+}
+
 std::string orderProblems(const std::string& raw, const std::vector<Outcome>& errors)
 {
-    const std::size_t firstTicket = raw.find("<schein");
+    const std::size_t firstTicket = firstTicketTag(raw);
     const Outcome* before = nullptr;
     for (const Outcome& error : errors) {
         if (!error.hasPlace())
