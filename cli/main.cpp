@@ -16,10 +16,9 @@
 #include "report.h"
 #include "terminal.h"
 #include "tip_file_search.h"
+#include "version.h"
 
 namespace {
-
-constexpr char versionText[] = "Quorvel 02.10\n";
 
 enum Status { allCorrect = 0, checkFailed = 1, trouble = 2 };
 
@@ -89,6 +88,10 @@ public:
 
     int checkAll()
     {
+        const OutputFormat& format = *options.format;
+        const ReportSink write = [&](std::string_view text) { output.write(text); };
+        if (format.begin != nullptr)
+            format.begin(write);
         for (const std::string& name : options.inputs) {
             if (name == "-")
                 report(checkStandardInput(options.maxErrors));
@@ -99,7 +102,9 @@ public:
             if (output.failed())
                 break;  // nothing more can be told
         }
-        if (options.format->countsFiles && style.withName)
+        if (format.end != nullptr)
+            format.end(write);
+        if (format.countsFiles && style.withName)
             std::fputs(summaryLine(tally).c_str(), stderr);
         if (!output.finish())
             status = trouble;
@@ -140,7 +145,19 @@ private:
             if (options.quiet)
                 return true;
         }
-        options.format->report(checked, style, [&](std::string_view text) { output.write(text); });
+        // The separator goes before an input's output once an earlier
+        // input wrote any.
+        const char* separator = options.format->separator;
+        bool wrote = false;
+        options.format->report(checked, style, [&](std::string_view text) {
+            if (text.empty())
+                return;
+            if (!wrote && anyWritten && separator != nullptr)
+                output.write(separator);
+            wrote = true;
+            output.write(text);
+        });
+        anyWritten = anyWritten || wrote;
         return !output.failed();
     }
 
@@ -148,6 +165,7 @@ private:
     TextStyle style;
     Output output;
     Tally tally;
+    bool anyWritten = false;  // an input's report wrote something
     int status = allCorrect;
 };
 
@@ -170,6 +188,6 @@ int main(int argc, char** argv)
     if (options.help)
         return printOnly(usageText());
     if (options.version)
-        return printOnly(versionText);
+        return printOnly(std::string("Quorvel ") + quorvelVersion + "\n");
     return Run(options).checkAll();
 }
