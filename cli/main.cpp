@@ -5,14 +5,19 @@
 // Exit status: 0 every file is correct; 1 a file was read and fails the
 // check; 2 a usage error, a file or folder that could not be read, or output
 // that could not be written. The worst of these wins.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "check_steps.h"
 #include "checked_file.h"
 #include "options.h"
+#include "parallel_checks.h"
 #include "report.h"
 #include "terminal.h"
 #include "tip_file_search.h"
@@ -90,15 +95,12 @@ public:
     {
         const OutputFormat& format = *options.format;
         const ReportSink write = [&](std::string_view text) { output.write(text); };
+        const std::vector<CheckStep> steps = checkSteps(options.inputs, options.recursive);
+        ParallelChecks checks(filesToCheck(steps), options.maxErrors, jobs());
         if (format.begin != nullptr)
             format.begin(write);
-        for (const std::string& name : options.inputs) {
-            if (name == "-")
-                report(checkStandardInput(options.maxErrors));
-            else if (isFolder(name))
-                checkFolder(name);
-            else
-                report(checkFile(name, options.maxErrors));
+        for (const CheckStep& step : steps) {
+            take(step, checks);
             if (output.failed())
                 break;  // nothing more can be told
         }
@@ -112,23 +114,36 @@ public:
     }
 
 private:
-    // A folder is no tip file: with -r it stands for the tip files below it,
-    // without it, it is named as what it is, as grep does.
-    void checkFolder(const std::string& folder)
+    // As many files side by side as asked for, or as there are processors.
+    unsigned jobs() const
     {
-        if (!options.recursive) {
-            std::fprintf(stderr, "quorvel: %s: ist ein Ordner; -r prüft die *.lvx-Dateien darin.\n", folder.c_str());
+        if (options.jobs != 0)
+            return options.jobs;
+        return std::max(1u, std::thread::hardware_concurrency());
+    }
+
+    // Each step in its turn: its result, or a folder that cannot be checked
+    // named as what it is (without -r, as grep does).
+    void take(const CheckStep& step, ParallelChecks& checks)
+    {
+        switch (step.kind) {
+        case CheckStep::Kind::file:
+            report(checks.next());
+            break;
+        case CheckStep::Kind::standardInput:
+            // Read in its turn, so that a second "-" finds what the first left.
+            report(checkStandardInput(options.maxErrors));
+            break;
+        case CheckStep::Kind::folderWithoutRecursion:
+            std::fprintf(stderr, "quorvel: %s: ist ein Ordner; -r prüft die *.lvx-Dateien darin.\n",
+                         step.name.c_str());
             status = trouble;
-            return;
-        }
-        const TipFileSearch found = findTipFiles(folder);
-        for (const std::string& unreadable : found.unreadableFolders) {
-            std::fprintf(stderr, "quorvel: %s: Ordner konnte nicht gelesen werden.\n", unreadable.c_str());
+            break;
+        case CheckStep::Kind::unreadableFolder:
+            std::fprintf(stderr, "quorvel: %s: Ordner konnte nicht gelesen werden.\n", step.name.c_str());
             status = trouble;
+            break;
         }
-        for (const std::string& file : found.files)
-            if (!report(checkFile(file, options.maxErrors)))
-                return;
     }
 
     bool report(const CheckedFile& checked)
