@@ -1,11 +1,11 @@
-// Times two commands side by side: runs them alternately, RUNS times each,
-// and prints the median wall time of each in milliseconds, the largest
-// resident set size of the first, in KiB, and the median CPU time (user and
-// system) of each in milliseconds, which a machine busy with other work
-// disturbs less than the wall time:
+// Times commands side by side: runs them in turn, RUNS times each, and
+// prints the median wall time of each in milliseconds, the largest resident
+// set size of the first, in KiB, and the median CPU time (user and system)
+// of each in milliseconds, which a machine busy with other work disturbs
+// less than the wall time:
 //
-//     quorvel_alternate_runs RUNS COMMAND-A... -- COMMAND-B...
-//     -> "median-a median-b peak-rss-a cpu-a cpu-b"
+//     quorvel_alternate_runs RUNS COMMAND-A... -- COMMAND-B... [-- COMMAND-C...]
+//     -> "median-a median-b [median-c] peak-rss-a cpu-a cpu-b [cpu-c]"
 //
 // The commands start through posix_spawn and write to /dev/null, so that the
 // time is the command's own and not that of a shell forking itself.
@@ -66,43 +66,56 @@ double median(std::vector<double> values)
 
 }  // namespace
 
+// The commands of the arguments after RUNS, separated by "--", each ready
+// for posix_spawn (ending in nullptr).
+std::vector<std::vector<char*>> commandsOf(int argc, char** argv)
+{
+    std::vector<std::vector<char*>> commands(1);
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--")
+            commands.emplace_back();
+        else
+            commands.back().push_back(argv[i]);
+    }
+    for (std::vector<char*>& command : commands)
+        command.push_back(nullptr);
+    return commands;
+}
+
 int main(int argc, char** argv)
 {
-    std::vector<char*> first;
-    std::vector<char*> second;
-    int i = 2;
-    for (; i < argc && std::string(argv[i]) != "--"; ++i)
-        first.push_back(argv[i]);
-    for (++i; i < argc; ++i)
-        second.push_back(argv[i]);
+    const std::vector<std::vector<char*>> commands = commandsOf(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
-    if (runs < 1 || first.empty() || second.empty()) {
-        std::fputs("usage: quorvel_alternate_runs RUNS COMMAND-A... -- COMMAND-B...\n", stderr);
+    bool empty = false;
+    for (const std::vector<char*>& command : commands)
+        empty = empty || command.size() < 2;
+    if (runs < 1 || commands.size() < 2 || empty) {
+        std::fputs("usage: quorvel_alternate_runs RUNS COMMAND-A... -- COMMAND-B... [-- COMMAND-C...]\n", stderr);
         return 2;
     }
-    first.push_back(nullptr);
-    second.push_back(nullptr);
-    runOnce(first);  // one run each to warm the page cache
-    runOnce(second);
-    std::vector<double> timesFirst;
-    std::vector<double> timesSecond;
-    std::vector<double> cpuFirst;
-    std::vector<double> cpuSecond;
+    for (const std::vector<char*>& command : commands)
+        runOnce(command);  // one run each to warm the page cache
+    std::vector<std::vector<double>> times(commands.size());
+    std::vector<std::vector<double>> cpu(commands.size());
     long peakKib = 0;
     for (int run = 0; run < runs; ++run) {
-        const Run a = runOnce(first);
-        const Run b = runOnce(second);
-        if (!a.ok || !b.ok) {
-            std::fputs("quorvel_alternate_runs: a command could not be run\n", stderr);
-            return 1;
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const Run result = runOnce(commands[c]);
+            if (!result.ok) {
+                std::fputs("quorvel_alternate_runs: a command could not be run\n", stderr);
+                return 1;
+            }
+            times[c].push_back(result.milliseconds);
+            cpu[c].push_back(result.cpuMilliseconds);
+            if (c == 0)
+                peakKib = std::max(peakKib, result.peakKib);
         }
-        timesFirst.push_back(a.milliseconds);
-        timesSecond.push_back(b.milliseconds);
-        cpuFirst.push_back(a.cpuMilliseconds);
-        cpuSecond.push_back(b.cpuMilliseconds);
-        peakKib = std::max(peakKib, a.peakKib);
     }
-    std::printf("%.3f %.3f %ld %.3f %.3f\n", median(timesFirst), median(timesSecond), peakKib, median(cpuFirst),
-                median(cpuSecond));
+    for (const std::vector<double>& each : times)
+        std::printf("%.3f ", median(each));
+    std::printf("%ld", peakKib);
+    for (const std::vector<double>& each : cpu)
+        std::printf(" %.3f", median(each));
+    std::printf("\n");
     return 0;
 }

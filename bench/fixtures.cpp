@@ -99,10 +99,13 @@ std::string element(std::string_view indent, std::string_view name, const std::s
 }
 
 // Everything up to the first ticket: declaration, root, header, joker block.
-std::string header(std::string_view version, std::string_view wsArt, std::string_view tnDauer)
+std::string header(std::string_view version, std::string_view wsArt, std::string_view tnDauer,
+                   std::string_view comment = "Erzeugt fuer die Messungen: 1000 volle Scheine")
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    text += "<!-- Erzeugt fuer die Messungen: 1000 volle Scheine -->\n";
+    text += "<!-- ";
+    text += comment;
+    text += " -->\n";
     text += "<qarn>\n";
     text += element("  ", "versionsNr", std::string(version));
     text += element("  ", "kundenNr", "123456");
@@ -182,6 +185,15 @@ std::string fileOf(std::string head, Ticket ticket, std::uint32_t seed)
 }
 
 }  // namespace
+
+std::string smallLottoFile(std::uint32_t seed)
+{
+    Dice dice(seed);
+    std::string text = header("3.0", "17", "2", "Erzeugt fuer die Messungen: 5 volle Scheine");
+    for (int i = 0; i < 5; ++i)
+        text += lottoTicket(dice);
+    return text + rootEnd;
+}
 
 std::string lottoFile()
 {

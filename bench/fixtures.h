@@ -5,6 +5,7 @@
 // runs measure the same bytes.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace benchfiles {
@@ -28,6 +29,10 @@ std::string lastLineErrorFile();
 // (f) (b) with a fault in each of its 1000 tickets: the first two numbers of
 // its first tip swapped, so that they are not ascending. Same size as (b).
 std::string faultyTicketsFile();
+
+// (g) A correct lotto file of 5 tickets of 12 tips, as (a) writes them, with
+// the tips the seed draws: one of the many small files of a folder tree.
+std::string smallLottoFile(std::uint32_t seed);
 
 // Every LF becomes CR LF.
 std::string withCrLf(const std::string& lfText);

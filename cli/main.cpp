@@ -5,21 +5,25 @@
 // Exit status: 0 every file is correct; 1 a file was read and fails the
 // check; 2 a usage error, a file or folder that could not be read, or output
 // that could not be written. The worst of these wins.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "check_steps.h"
 #include "checked_file.h"
 #include "options.h"
+#include "parallel_checks.h"
 #include "report.h"
 #include "terminal.h"
 #include "tip_file_search.h"
+#include "version.h"
 
 namespace {
-
-constexpr char versionText[] = "Quorvel 02.10\n";
 
 enum Status { allCorrect = 0, checkFailed = 1, trouble = 2 };
 
@@ -89,17 +93,20 @@ public:
 
     int checkAll()
     {
-        for (const std::string& name : options.inputs) {
-            if (name == "-")
-                report(checkStandardInput(options.maxErrors));
-            else if (isFolder(name))
-                checkFolder(name);
-            else
-                report(checkFile(name, options.maxErrors));
+        const OutputFormat& format = *options.format;
+        const ReportSink write = [&](std::string_view text) { output.write(text); };
+        const std::vector<CheckStep> steps = checkSteps(options.inputs, options.recursive);
+        ParallelChecks checks(filesToCheck(steps), options.maxErrors, jobs());
+        if (format.begin != nullptr)
+            format.begin(write);
+        for (const CheckStep& step : steps) {
+            take(step, checks);
             if (output.failed())
                 break;  // nothing more can be told
         }
-        if (options.format->countsFiles && style.withName)
+        if (format.end != nullptr)
+            format.end(write);
+        if (format.countsFiles && style.withName)
             std::fputs(summaryLine(tally).c_str(), stderr);
         if (!output.finish())
             status = trouble;
@@ -107,23 +114,36 @@ public:
     }
 
 private:
-    // A folder is no tip file: with -r it stands for the tip files below it,
-    // without it, it is named as what it is, as grep does.
-    void checkFolder(const std::string& folder)
+    // As many files side by side as asked for, or as there are processors.
+    unsigned jobs() const
     {
-        if (!options.recursive) {
-            std::fprintf(stderr, "quorvel: %s: ist ein Ordner; -r prüft die *.lvx-Dateien darin.\n", folder.c_str());
+        if (options.jobs != 0)
+            return options.jobs;
+        return std::max(1u, std::thread::hardware_concurrency());
+    }
+
+    // Each step in its turn: its result, or a folder that cannot be checked
+    // named as what it is (without -r, as grep does).
+    void take(const CheckStep& step, ParallelChecks& checks)
+    {
+        switch (step.kind) {
+        case CheckStep::Kind::file:
+            report(checks.next());
+            break;
+        case CheckStep::Kind::standardInput:
+            // Read in its turn, so that a second "-" finds what the first left.
+            report(checkStandardInput(options.maxErrors));
+            break;
+        case CheckStep::Kind::folderWithoutRecursion:
+            std::fprintf(stderr, "quorvel: %s: ist ein Ordner; -r prüft die *.lvx-Dateien darin.\n",
+                         step.name.c_str());
             status = trouble;
-            return;
-        }
-        const TipFileSearch found = findTipFiles(folder);
-        for (const std::string& unreadable : found.unreadableFolders) {
-            std::fprintf(stderr, "quorvel: %s: Ordner konnte nicht gelesen werden.\n", unreadable.c_str());
+            break;
+        case CheckStep::Kind::unreadableFolder:
+            std::fprintf(stderr, "quorvel: %s: Ordner konnte nicht gelesen werden.\n", step.name.c_str());
             status = trouble;
+            break;
         }
-        for (const std::string& file : found.files)
-            if (!report(checkFile(file, options.maxErrors)))
-                return;
     }
 
     bool report(const CheckedFile& checked)
@@ -140,7 +160,19 @@ private:
             if (options.quiet)
                 return true;
         }
-        options.format->report(checked, style, [&](std::string_view text) { output.write(text); });
+        // The separator goes before an input's output once an earlier
+        // input wrote any.
+        const char* separator = options.format->separator;
+        bool wrote = false;
+        options.format->report(checked, style, [&](std::string_view text) {
+            if (text.empty())
+                return;
+            if (!wrote && anyWritten && separator != nullptr)
+                output.write(separator);
+            wrote = true;
+            output.write(text);
+        });
+        anyWritten = anyWritten || wrote;
         return !output.failed();
     }
 
@@ -148,6 +180,7 @@ private:
     TextStyle style;
     Output output;
     Tally tally;
+    bool anyWritten = false;  // an input's report wrote something
     int status = allCorrect;
 };
 
@@ -170,6 +203,6 @@ int main(int argc, char** argv)
     if (options.help)
         return printOnly(usageText());
     if (options.version)
-        return printOnly(versionText);
+        return printOnly(std::string("Quorvel ") + quorvelVersion + "\n");
     return Run(options).checkAll();
 }

@@ -14,6 +14,8 @@ std::string usageText()
            "      --format=FORMAT   Ausgabe als " + formats + "\n"
            "      --max-errors=N    höchstens N Fehler je Datei zeigen (Standard 20;\n"
            "                        0 zeigt alle, 1 nur den ersten)\n"
+           "  -j, --jobs=N          N Dateien zugleich prüfen (Standard: so viele wie\n"
+           "                        Prozessoren); die Ausgabe bleibt dieselbe\n"
            "      --json            wie --format=json\n"
            "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
            "                        WANN), always oder never\n"
@@ -40,6 +42,16 @@ bool readCount(const std::string& value, std::size_t& count)
     return true;
 }
 
+// A number of jobs: digits only, from 1 to maxJobs.
+bool readJobs(const std::string& value, unsigned& jobs)
+{
+    std::size_t count = 0;
+    if (!readCount(value, count) || count < 1 || count > maxJobs)
+        return false;
+    jobs = static_cast<unsigned>(count);
+    return true;
+}
+
 bool readColor(const std::string& value, ColorMode& mode)
 {
     if (value == "auto")
@@ -54,8 +66,9 @@ bool readColor(const std::string& value, ColorMode& mode)
 }
 
 // Reads the arguments one after the other; a long option's value comes after
-// '=' or, for --format and --max-errors, as the next argument (--color's value is
-// optional, so the next argument stays a file, as with grep).
+// '=' or, for --format, --max-errors and --jobs, as the next argument
+// (--color's value is optional, so the next argument stays a file, as with
+// grep); -j's value follows it in the same argument or as the next one.
 class ArgumentReader {
 public:
     ArgumentReader(int argc, char** argv) : argc(argc), argv(argv) {}
@@ -110,6 +123,10 @@ private:
             }
             if (!readCount(count, options.maxErrors))
                 return fail("ungültiger Wert für --max-errors: '" + count + "' (eine Zahl, 0 für alle)");
+        } else if (name == "--jobs") {
+            if (!hasValue && next >= argc)
+                return fail("--jobs braucht eine Zahl");
+            readJobsValue("--jobs", hasValue ? value : argv[next++]);
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
                                 name == "--help" || name == "--version")) {
             fail("die Option " + name + " nimmt keinen Wert");
@@ -136,6 +153,13 @@ private:
             case 'r': options.recursive = true; break;
             case 'h': options.help = true; break;
             case 'V': options.version = true; break;
+            case 'j':
+                // The rest of the argument is the value, or else the next one.
+                if (i + 1 < argument.size())
+                    return readJobsValue("-j", argument.substr(i + 1));
+                if (next >= argc)
+                    return fail("-j braucht eine Zahl");
+                return readJobsValue("-j", argv[next++]);
             default:
                 // A byte of a longer character would not be readable alone.
                 if (static_cast<unsigned char>(argument[i]) >= 0x80)
@@ -143,6 +167,13 @@ private:
                 return fail("unbekannte Option '-" + argument.substr(i, 1) + "'");
             }
         }
+    }
+
+    void readJobsValue(const std::string& option, const std::string& value)
+    {
+        if (!readJobs(value, options.jobs))
+            fail("ungültiger Wert für " + option + ": '" + value + "' (eine Zahl von 1 bis " +
+                 std::to_string(maxJobs) + ")");
     }
 
     void fail(const std::string& text) { options.error = text; }

@@ -17,6 +17,8 @@ struct Options {
     // The errors shown per file, 0 for all; as clang's error limit, so that a
     // file with hundreds of faulty tickets does not flood a terminal.
     std::size_t maxErrors = 20;
+    // The files checked side by side; 0 for one for each processor.
+    unsigned jobs = 0;
     bool help = false;
     bool version = false;
     // File names as given; "-" is standard input.
@@ -27,6 +29,10 @@ struct Options {
 // Reads the arguments the way GNU tools do: options and names in any order,
 // short options bundled (-qr), "--" ends the options, "-" alone is a name.
 Options parseOptions(int argc, char** argv);
+
+// The most files checked side by side that -j takes: far more than any
+// machine's processors, and a bound on the results held at once.
+inline constexpr unsigned maxJobs = 256;
 
 // The whole usage, for --help.
 std::string usageText();

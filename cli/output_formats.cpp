@@ -3,8 +3,9 @@
 const std::vector<OutputFormat>& outputFormats()
 {
     // For a person; for editors and compilers' tools; for programs; for
-    // workflow annotations. Only the text format takes the style: the others
-    // are the same on any terminal or none.
+    // workflow annotations; for code scanning and the viewers of analysis
+    // results, one log for the whole call. Only the text format takes the
+    // style: the others are the same on any terminal or none.
     static const std::vector<OutputFormat> formats = {
         {"text", textReport, true},
         {"gnu", [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { gnuReport(checked, write); },
@@ -14,6 +15,9 @@ const std::vector<OutputFormat>& outputFormats()
         {"github",
          [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { githubReport(checked, write); },
          false},
+        {"sarif",
+         [](const CheckedFile& checked, const TextStyle&, const ReportSink& write) { sarifReport(checked, write); },
+         false, beginSarifLog, sarifSeparator, endSarifLog},
     };
     return formats;
 }

@@ -17,6 +17,14 @@ struct OutputFormat {
     // A run of several files ends with their count on standard error: for a
     // person reading along, not for a program reading the output.
     bool countsFiles;
+    // A format whose output is one document for the whole call frames the
+    // inputs' results in it: begin before the first input, separator between
+    // the output of one input and that of the next input that writes any,
+    // end after the last input, also when nothing came in between. The
+    // formats whose inputs stand alone have none of them.
+    void (*begin)(const ReportSink& write) = nullptr;
+    const char* separator = nullptr;
+    void (*end)(const ReportSink& write) = nullptr;
 };
 
 // Every output format, the default first.
@@ -25,6 +33,6 @@ const std::vector<OutputFormat>& outputFormats();
 // The format of that name, or nullptr.
 const OutputFormat* findOutputFormat(const std::string& name);
 
-// The names as a German list, "text, gnu, json oder github"; with markDefault
+// The names as a German list, "text, gnu, json, github oder sarif"; with markDefault
 // the first is followed by " (Standard)".
 std::string outputFormatList(bool markDefault);

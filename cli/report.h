@@ -37,6 +37,17 @@ void githubReport(const CheckedFile& checked, const ReportSink& write);
 // One JSON object on one line; the first excerpt whole, without any window.
 void jsonReport(const CheckedFile& checked, const ReportSink& write);
 
+// One SARIF 2.1.0 log for all inputs of a call, for code scanning and the
+// viewers of analysis results: the log's start with the rule of every code,
+// then a result per error, each on a line of its own (separated by
+// sarifSeparator), then the log's end. A result names the code as its rule,
+// the message and the hint as its text, and the file with the faulty piece
+// as its location; columns count UTF-16 code units.
+void beginSarifLog(const ReportSink& write);
+void sarifReport(const CheckedFile& checked, const ReportSink& write);
+extern const char sarifSeparator[];
+void endSarifLog(const ReportSink& write);
+
 // The count at the end of a text run of several files.
 struct Tally {
     std::size_t correct = 0;

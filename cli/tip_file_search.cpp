@@ -25,15 +25,18 @@ bool readFolder(const fs::path& folder, std::vector<Entry>& entries)
     if (error)
         return false;
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        // The entry's own type, as the folder listing tells it where the file
+        // system does (no further system call for each of ten thousand
+        // files), else as asked for.
         std::error_code statusError;
-        const fs::file_status own = it->symlink_status(statusError);
+        const bool link = it->is_symlink(statusError);
+        const bool folderHere = !link && it->is_directory(statusError);
         if (statusError)
             continue;  // gone since it was listed
-        const bool folderHere = fs::is_directory(own);
         Entry entry{it->path().filename().string(), it->path(), folderHere};
         if (folderHere)
             entries.push_back(std::move(entry));
-        else if (lvxFileName::hasTipFileExtension(entry.name) && !(fs::is_symlink(own) && fs::is_directory(*it, statusError)))
+        else if (lvxFileName::hasTipFileExtension(entry.name) && !(link && fs::is_directory(*it, statusError)))
             entries.push_back(std::move(entry));
     }
     if (error)

@@ -44,6 +44,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/presentation/findings.h
   ${PROJECT_SOURCE_DIR}/presentation/readable_excerpt.h
   ${PROJECT_SOURCE_DIR}/presentation/json.h
+  ${PROJECT_SOURCE_DIR}/presentation/utf16_places.h
   ${PROJECT_SOURCE_DIR}/presentation/result_texts.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorvel COMPONENT library)
 install(TARGETS lvxvalidator quorvelpresentation EXPORT QuorvelTargets

@@ -185,6 +185,7 @@ std::size_t Cutter::takePiece(std::size_t from)
     const PieceEnd piece = findPieceEnd(text, from, text.size(), errorLine, text.size());
     line = piece.line;
     excerpt.pieceCut = piece.cut;
+    excerpt.pieceEndOffset = piece.end;
     appendDelivered(excerpt.text, text, from, piece.end);
     return piece.end;
 }
@@ -360,6 +361,7 @@ std::size_t WindowCutter::takePiece(std::size_t from, std::size_t limit)
     const PieceEnd piece = findPieceEnd(text, from, limit, errorLine, window);
     line = piece.line;
     excerpt.pieceCut = piece.cut;
+    excerpt.pieceEndOffset = piece.end;
     std::size_t kept = piece.windowEnd;
     // At least the piece's first character stays.
     if (kept < piece.end) {

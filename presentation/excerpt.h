@@ -24,6 +24,11 @@ struct Excerpt {
     // the end of the input.
     std::size_t pieceStart = 0;
     std::size_t pieceEnd = 0;
+    // Where the faulty piece ends in the checked bytes (it begins at the
+    // error's offset), for a face that marks it in the file itself, as an
+    // editor's range does: the whole piece, also where text shows it cut to
+    // a window, and up to the cut after its third line.
+    std::uint64_t pieceEndOffset = 0;
     // The piece goes on past its third line and is cut there; text then ends
     // with it.
     bool pieceCut = false;

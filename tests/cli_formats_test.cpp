@@ -78,6 +78,7 @@ TEST(CliFormats, EachFormatMatchesItsGoldenFile)
         {"gnu", "--format=gnu", false},
         {"json", "--format=json", false},
         {"github", "--format=github", false},
+        {"sarif", "--format=sarif", false},
     };
     for (const auto& format : formats) {
         for (const auto& row : cases) {

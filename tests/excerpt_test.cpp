@@ -236,6 +236,35 @@ TEST(Excerpt, HoldsTheLinesAsDeliveredAndThePieceAsARange)
     }
 }
 
+// Where the piece ends in the checked bytes, for a face that marks it in the
+// file itself: the whole piece as stored, CR LF pairs and all, also where the
+// text shows it cut to a window.
+TEST(Excerpt, KnowsWhereItsPieceEndsInTheCheckedBytes)
+{
+    const struct {
+        const char* reason;
+        std::string file;
+        std::uint32_t line;
+        std::uint32_t column;
+        std::size_t window;
+        std::string stored;  // the checked bytes from the place to the piece's end
+    } rows[] = {
+        {"a piece within a line", "<a>\n<b>x</b>\n", 2, 4, 0, "x"},
+        {"a tag ends after its '>'", "<a>\n<bc>\n", 2, 1, 0, "<bc>"},
+        {"CR LF pairs stay as stored", "<a\r\nb\r\nc>\r\n", 1, 1, 0, "<a\r\nb\r\nc>"},
+        {"a piece over more than three lines ends at its third", "<a>\n<b\nc\nd\ne\n", 2, 1, 0, "<b\nc\nd"},
+        {"at the end of the input the piece is empty", "<a>\n<b>", 2, 4, 0, ""},
+        {"a piece cut to a window of 4 bytes is whole here", "<abcdefghij>xyz\n", 1, 1, 4, "<abcdefghij>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const ExcerptPlace place = placeOfLineAndColumn(row.file, row.line, row.column);
+        const Excerpt excerpt = cutExcerpts(row.file, {place}, row.window).front();
+        ASSERT_LE(place.offset, excerpt.pieceEndOffset);
+        EXPECT_EQ(row.stored, row.file.substr(place.offset, excerpt.pieceEndOffset - place.offset));
+    }
+}
+
 // Many places cut in one pass give what each gives alone, also on one long
 // line, where each excerpt reaches back to the line's start.
 TEST(Excerpt, ManyPlacesInOnePassAsEachAlone)

@@ -595,17 +595,34 @@ std::string sourceFile(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The README's table and the man page list every code.
+// Every code has one short description, a sentence, in the order of the
+// list of codes: a list of the rules (a SARIF log's) reads them in that order.
+TEST(Hints, EveryCodeHasADescription)
+{
+    ASSERT_EQ(std::size(lvxCodes::all), std::size(lvxCodes::descriptions));
+    for (std::size_t i = 0; i < std::size(lvxCodes::all); ++i) {
+        const std::string text = lvxCodes::descriptions[i].text;
+        SCOPED_TRACE(lvxCodes::all[i]);
+        EXPECT_STREQ(lvxCodes::all[i], lvxCodes::descriptions[i].code);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ('.', text.back());
+        EXPECT_LE(text.size(), 120u) << "short enough for a list";
+    }
+}
+
+// The README's table lists every code, and the man page every code with its
+// description on the next line.
 TEST(Hints, TheDocumentationListsEveryCode)
 {
     const std::string readme = sourceFile("README.md");
     const std::string manPage = sourceFile("packaging/quorvel.1");
     ASSERT_FALSE(readme.empty());
     ASSERT_FALSE(manPage.empty());
-    for (std::string code : lvxCodes::all) {
+    for (const lvxCodes::Description& description : lvxCodes::descriptions) {
+        std::string code = description.code;
         EXPECT_NE(std::string::npos, readme.find("| `" + code + "` |")) << code;
         for (std::size_t at = 0; (at = code.find('-', at)) != std::string::npos; at += 2)
             code.replace(at, 1, "\\-");
-        EXPECT_NE(std::string::npos, manPage.find(".B " + code + "\n")) << code;
+        EXPECT_NE(std::string::npos, manPage.find(".B " + code + "\n" + description.text + "\n")) << code;
     }
 }
