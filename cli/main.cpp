@@ -14,6 +14,7 @@
 #include "checked_file.h"
 #include "options.h"
 #include "report.h"
+#include "serve.h"
 #include "terminal.h"
 #include "tip_file_search.h"
 
@@ -171,5 +172,7 @@ int main(int argc, char** argv)
         return printOnly(usageText());
     if (options.version)
         return printOnly(versionText);
+    if (options.lsp)
+        return serveLanguageClientOnStandardStreams();
     return Run(options).checkAll();
 }

@@ -17,6 +17,9 @@ std::string usageText()
            "      --json            wie --format=json\n"
            "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
            "                        WANN), always oder never\n"
+           "      --lsp             als Sprachserver für Editoren arbeiten (Language Server\n"
+           "                        Protocol über Standardein- und -ausgabe), statt Dateien\n"
+           "                        zu prüfen\n"
            "  -h, --help            diese Hilfe zeigen\n"
            "  -V, --version         die Version zeigen\n"
            "      --                alles Weitere sind Dateinamen\n"
@@ -73,7 +76,9 @@ public:
             else
                 readShort(argument);
         }
-        if (options.error.empty() && options.inputs.empty() && !options.help && !options.version)
+        if (options.error.empty() && options.lsp && !options.inputs.empty())
+            options.error = "--lsp prüft keine genannten Dateien, sondern was der Editor schickt";
+        if (options.error.empty() && options.inputs.empty() && !options.help && !options.version && !options.lsp)
             options.error = "keine Datei angegeben";
         return options;
     }
@@ -110,6 +115,10 @@ private:
             }
             if (!readCount(count, options.maxErrors))
                 return fail("ungültiger Wert für --max-errors: '" + count + "' (eine Zahl, 0 für alle)");
+        } else if (name == "--lsp") {
+            if (hasValue)
+                return fail("die Option --lsp nimmt keinen Wert");
+            options.lsp = true;
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
                                 name == "--help" || name == "--version")) {
             fail("die Option " + name + " nimmt keinen Wert");

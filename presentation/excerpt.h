@@ -77,3 +77,11 @@ private:
 // is the line's end; a place past the end of the input is its end, on its
 // last line.
 ExcerptPlace placeOfLineAndColumn(std::string_view checkedBytes, std::uint32_t line, std::uint32_t column);
+
+// Where the faulty piece that begins at offset ends in the checked bytes, by
+// the rule that marks it in an excerpt: after its closing '>', before the
+// next '<', at its third line break, at the end of the input, or at limit
+// (the next error's place, so that pieces never overlap), whichever comes
+// first; its first byte always belongs to it. For a face that marks the
+// piece in the bytes themselves, as an editor does.
+std::uint64_t faultyPieceEnd(std::string_view checkedBytes, std::uint64_t offset, std::uint64_t limit);
