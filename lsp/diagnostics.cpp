@@ -57,29 +57,26 @@ std::string messageWithoutPlace(const lvxParser::Error& error)
     return message;
 }
 
-// An error where the editor shows it: its offset in the text, if it has a
-// place, and its words without the place.
-struct Placed {
-    std::optional<std::uint64_t> offset;
-    std::string message;
-};
-
-Placed placeOf(const lvxParser::Error& error, std::string_view text)
+// The place a hint names at its start, where it is the error's own place or
+// the error has none (the 1001st ticket, a NUL byte).
+std::optional<NamedPlace> ownPlaceNamedBy(const lvxParser::Error& error)
 {
-    Placed placed;
-    std::string hint = error.hint;
-    const std::optional<NamedPlace> named = placeNamedBy(hint);
+    const std::optional<NamedPlace> named = placeNamedBy(error.hint);
+    if (named && error.hasPlace() && (named->line != error.line || named->column != error.column))
+        return std::nullopt;
+    return named;
+}
+
+// Where an error lies in the text, if anywhere: its own place, or the one
+// its hint names.
+std::optional<std::uint64_t> offsetOf(const lvxParser::Error& error, std::string_view text)
+{
     if (error.hasPlace())
-        placed.offset = error.offset;
-    // A hint names a place where the error has none (the 1001st ticket, a
-    // NUL byte): the editor shows it there.
-    if (named && (!error.hasPlace() || (named->line == error.line && named->column == error.column))) {
-        if (!error.hasPlace() && named->line > 0 && named->column > 0)
-            placed.offset = placeOfLineAndColumn(text, named->line, named->column).offset;
-        hint.erase(0, named->rest);
-    }
-    placed.message = hint.empty() ? messageWithoutPlace(error) : hint;
-    return placed;
+        return error.offset;
+    const std::optional<NamedPlace> named = ownPlaceNamedBy(error);
+    if (named && named->line > 0 && named->column > 0)
+        return placeOfLineAndColumn(text, named->line, named->column).offset;
+    return std::nullopt;
 }
 
 // A range ends after a whole character.
@@ -90,41 +87,54 @@ std::size_t characterEnd(std::string_view text, std::size_t at)
     return at;
 }
 
+// Where each error's piece ends at the latest: where the next error with a
+// place begins, so that pieces never overlap, as in the excerpts of a list.
+std::vector<std::uint64_t> pieceLimits(const std::vector<std::optional<std::uint64_t>>& offsets, std::uint64_t end)
+{
+    std::vector<std::uint64_t> limits(offsets.size(), end);
+    std::uint64_t limit = end;
+    for (std::size_t i = offsets.size(); i-- > 0;) {
+        limits[i] = limit;
+        if (offsets[i] && *offsets[i] <= limit)
+            limit = *offsets[i];
+    }
+    return limits;
+}
+
 }  // namespace
+
+std::string shownMessage(const lvxParser::Error& error)
+{
+    std::string hint = error.hint;
+    if (const std::optional<NamedPlace> named = ownPlaceNamedBy(error))
+        hint.erase(0, named->rest);
+    return hint.empty() ? messageWithoutPlace(error) : hint;
+}
 
 std::vector<Diagnostic> diagnosticsOf(std::string_view text, PositionEncoding encoding)
 {
     lvxParser parser;
     parser.maxErrors = 0;
     parser.parseBytes(text.data(), text.size());
-    const std::vector<lvxParser::Error>& errors = parser.errors();
     if (!parser.result().failed())
         return {};
-
-    std::vector<Placed> placed;
-    placed.reserve(errors.size());
+    const std::vector<lvxParser::Error>& errors = parser.errors();
+    std::vector<std::optional<std::uint64_t>> offsets;
     for (const lvxParser::Error& error : errors)
-        placed.push_back(placeOf(error, text));
+        offsets.push_back(offsetOf(error, text));
+    const std::vector<std::uint64_t> limits = pieceLimits(offsets, text.size());
 
     std::vector<Diagnostic> diagnostics;
-    diagnostics.reserve(errors.size());
     PositionFinder positions(text, encoding);
-    std::uint64_t limit = text.size();  // the place of the next error with one
-    std::vector<std::uint64_t> limits(errors.size(), text.size());
-    for (std::size_t i = errors.size(); i-- > 0;) {
-        limits[i] = limit;
-        if (placed[i].offset && *placed[i].offset <= limit)
-            limit = *placed[i].offset;
-    }
     for (std::size_t i = 0; i < errors.size(); ++i) {
         Diagnostic diagnostic;
-        if (const std::optional<std::uint64_t>& offset = placed[i].offset) {
+        if (const std::optional<std::uint64_t>& offset = offsets[i]) {
             const std::uint64_t end = faultyPieceEnd(text, *offset, limits[i]);
             diagnostic.range.start = positions.at(static_cast<std::size_t>(*offset));
             diagnostic.range.end = positions.at(characterEnd(text, static_cast<std::size_t>(end)));
         }
         diagnostic.code = errors[i].code;
-        diagnostic.message = std::move(placed[i].message);
+        diagnostic.message = shownMessage(errors[i]);
         diagnostic.fullMessage = errors[i].message;
         diagnostics.push_back(std::move(diagnostic));
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lvx_parser.h"
 #include "positions.h"
 
 // One error of the check as an editor shows it: where it lies, and what it
@@ -19,6 +20,11 @@ struct Diagnostic {
     // The check's whole message, as the other faces show it.
     std::string fullMessage;
 };
+
+// What the editor shows of an error: its hint, without a place the hint
+// names at its start; where it has no hint, its message without "in der
+// Zeile ..., Spalte ...".
+std::string shownMessage(const lvxParser::Error& error);
 
 // Checks the document's text as bytes, without the name rules, for every
 // error (no cap), and gives a diagnostic for each, in file order. A text over

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -16,6 +17,17 @@ bool sameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
                return lower(x) == lower(y);
            });
+}
+
+// A header name is a token of HTTP's: what else stands before a colon is
+// no header, but bytes out of step.
+bool isToken(std::string_view name)
+{
+    const auto tokenByte = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               (c != '\0' && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
+    };
+    return !name.empty() && std::all_of(name.begin(), name.end(), tokenByte);
 }
 
 std::string_view trimmed(std::string_view text)
@@ -58,14 +70,15 @@ Frame FrameReader::next()
     if (*header.length > maxBody) {
         // Refused unread: passed over in pieces, so that the next frame is in step.
         passOver(static_cast<std::size_t>(std::min<std::uint64_t>(*header.length, SIZE_MAX)));
-        return broken("Die Nachricht ist mit " + std::to_string(*header.length) + " Bytes zu groß; angenommen werden höchstens " +
-                      std::to_string(maxBody) + " Bytes.");
+        return broken("Die Nachricht ist mit " + std::to_string(*header.length) +
+                      " Bytes zu groß; angenommen werden höchstens " + std::to_string(maxBody) + " Bytes.");
     }
     return readBody(static_cast<std::size_t>(*header.length));
 }
 
 // The header lines up to the empty line that ends them. False at the end of
-// the input.
+// the input. A line that cannot be read is put back but for its first byte,
+// so that the next header is looked for in the rest of it.
 bool FrameReader::readHeader(Header& header)
 {
     std::size_t bytes = 0;
@@ -76,32 +89,31 @@ bool FrameReader::readHeader(Header& header)
         if (!readHeaderLine(line, tooLong))
             return false;
         bytes += line.size() + 2;
-        if (tooLong || bytes > maxHeaderBytes) {
-            header.problem = "Der Kopf der Nachricht ist zu lang.";
-            return true;
-        }
+        if (line.empty() && !anyLine)
+            continue;  // a stray line end between two frames is no header
         if (line.empty()) {
-            // A stray line end between two frames is no header.
-            if (!anyLine)
-                continue;
-            if (!header.length && header.problem.empty())
+            if (!header.length)
                 header.problem = "Der Kopf der Nachricht nennt keine Content-Length.";
             return true;
         }
         anyLine = true;
         const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) {
-            header.problem = "Eine Zeile im Kopf der Nachricht hat keinen Doppelpunkt.";
+        const std::string_view name = colon == std::string::npos ? std::string_view() : std::string_view(line).substr(0, colon);
+        if (tooLong || bytes > maxHeaderBytes)
+            header.problem = "Der Kopf der Nachricht ist zu lang.";
+        else if (!isToken(name))
+            header.problem = "Eine Zeile im Kopf der Nachricht ist keine Kopfzeile.";
+        else if (sameName(name, lengthName)) {
+            const std::optional<std::uint64_t> length = lengthOf(trimmed(std::string_view(line).substr(colon + 1)));
+            if (!length || (header.length && *header.length != *length))
+                header.problem = "Die Content-Length im Kopf der Nachricht ist keine gültige Zahl.";
+            header.length = length;
+        }
+        // Content-Type and anything else is passed over: the body is UTF-8 JSON in any case.
+        if (!header.problem.empty()) {
+            putBack(line.substr(1) + '\n');  // with the line end it was read without
             return true;
         }
-        if (!sameName(trimmed(std::string_view(line).substr(0, colon)), lengthName))
-            continue;  // Content-Type and anything else: the body is UTF-8 JSON in any case
-        const std::optional<std::uint64_t> length = lengthOf(trimmed(std::string_view(line).substr(colon + 1)));
-        if (!length || (header.length && *header.length != *length)) {
-            header.problem = "Die Content-Length im Kopf der Nachricht ist keine gültige Zahl.";
-            return true;
-        }
-        header.length = length;
     }
 }
 
@@ -109,12 +121,8 @@ bool FrameReader::readHeader(Header& header)
 // maxHeaderBytes of it are kept. False at the end of the input.
 bool FrameReader::readHeaderLine(std::string& line, bool& tooLong)
 {
-    if (atHeaderName) {
-        line = lengthName;
-        atHeaderName = false;
-    }
     for (;;) {
-        const int c = in.sbumpc();
+        const int c = get();
         if (c == std::char_traits<char>::eof())
             return false;
         if (c == '\n')
@@ -135,7 +143,7 @@ bool FrameReader::findNextHeader()
 {
     std::size_t matched = 0;
     while (matched < lengthName.size()) {
-        const int c = in.sbumpc();
+        const int c = get();
         if (c == std::char_traits<char>::eof())
             return false;
         if (c == lengthName[matched])
@@ -143,8 +151,8 @@ bool FrameReader::findNextHeader()
         else
             matched = c == lengthName[0] ? 1 : 0;  // the name's first letter occurs in it only once
     }
+    putBack(lengthName);
     lost = false;
-    atHeaderName = true;
     return true;
 }
 
@@ -158,8 +166,7 @@ Frame FrameReader::readBody(std::size_t length)
         const std::size_t want = std::min(chunk, length - frame.body.size());
         const std::size_t have = frame.body.size();
         frame.body.resize(have + want);
-        const std::streamsize got = in.sgetn(frame.body.data() + have, static_cast<std::streamsize>(want));
-        if (got < static_cast<std::streamsize>(want))
+        if (read(frame.body.data() + have, want) < want)
             return Frame{};  // the input ended within the body
     }
     return frame;
@@ -170,7 +177,7 @@ void FrameReader::passOver(std::size_t length)
     char scratch[4096];
     while (length > 0) {
         const std::size_t want = std::min(length, sizeof scratch);
-        if (in.sgetn(scratch, static_cast<std::streamsize>(want)) < static_cast<std::streamsize>(want))
+        if (read(scratch, want) < want)
             return;  // the input ended; the next frame finds that out
         length -= want;
     }
@@ -182,6 +189,33 @@ Frame FrameReader::broken(std::string problem)
     frame.kind = Frame::Kind::broken;
     frame.problem = std::move(problem);
     return frame;
+}
+
+int FrameReader::get()
+{
+    if (putBackAt < putBackBytes.size())
+        return static_cast<unsigned char>(putBackBytes[putBackAt++]);
+    return in.sbumpc();
+}
+
+// The bytes put back are read before those not yet read again.
+void FrameReader::putBack(std::string_view bytes)
+{
+    std::string rest(bytes);
+    rest.append(putBackBytes, putBackAt, std::string::npos);
+    putBackBytes = std::move(rest);
+    putBackAt = 0;
+}
+
+std::size_t FrameReader::read(char* into, std::size_t size)
+{
+    const std::size_t fromPutBack = std::min(size, putBackBytes.size() - putBackAt);
+    std::memcpy(into, putBackBytes.data() + putBackAt, fromPutBack);
+    putBackAt += fromPutBack;
+    if (fromPutBack == size)
+        return size;
+    const std::streamsize got = in.sgetn(into + fromPutBack, static_cast<std::streamsize>(size - fromPutBack));
+    return fromPutBack + static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
 }
 
 bool writeFrame(std::streambuf& out, std::string_view body)

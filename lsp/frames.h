@@ -33,7 +33,7 @@ struct Frame {
 // Reads frames one after the other. After a broken frame it goes on with the
 // next one: a body too large is passed over unread (its length is known);
 // after a header that cannot be read, it looks for the next
-// "Content-Length" and starts there.
+// "Content-Length", in the rest of the faulty line first, and starts there.
 class FrameReader {
 public:
     explicit FrameReader(std::streambuf& in, std::size_t maxBody = maxFrameBody) : in(in), maxBody(maxBody) {}
@@ -49,10 +49,16 @@ private:
     void passOver(std::size_t length);
     Frame broken(std::string problem);
 
+    // Bytes are read from those put back first, then from the input.
+    int get();
+    void putBack(std::string_view bytes);
+    std::size_t read(char* into, std::size_t size);
+
     std::streambuf& in;
     std::size_t maxBody;
-    bool lost = false;        // the last header could not be read: look for the next one
-    bool atHeaderName = false;  // "Content-Length" is read already, its line goes on
+    std::string putBackBytes;
+    std::size_t putBackAt = 0;
+    bool lost = false;  // the last header could not be read: look for the next one
 };
 
 // Writes one message as a frame and flushes it; false when the output failed.

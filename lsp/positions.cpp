@@ -67,7 +67,7 @@ LineBreaks::Break LineBreaks::after(std::size_t from)
     const std::size_t lf = next('\n', lineFeed, from);
     const std::size_t cr = next('\r', carriageReturn, from);
     if (cr < lf)
-        return {cr, cr + 1 == lf ? std::size_t{2} : std::size_t{1}};
+        return {cr, cr + 1 == lf && lf < text.size() ? std::size_t{2} : std::size_t{1}};
     if (lf < text.size())
         return {lf, 1};
     return {text.size(), 0};
