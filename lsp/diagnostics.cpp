@@ -125,11 +125,12 @@ std::vector<Diagnostic> diagnosticsOf(std::string_view text, PositionEncoding en
     const std::vector<std::uint64_t> limits = pieceLimits(offsets, text.size());
 
     std::vector<Diagnostic> diagnostics;
+    const FaultyPieces pieces(text);
     PositionFinder positions(text, encoding);
     for (std::size_t i = 0; i < errors.size(); ++i) {
         Diagnostic diagnostic;
         if (const std::optional<std::uint64_t>& offset = offsets[i]) {
-            const std::uint64_t end = faultyPieceEnd(text, *offset, limits[i]);
+            const std::uint64_t end = pieces.endOf(*offset, limits[i]);
             diagnostic.range.start = positions.at(static_cast<std::size_t>(*offset));
             diagnostic.range.end = positions.at(characterEnd(text, static_cast<std::size_t>(end)));
         }

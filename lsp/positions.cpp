@@ -43,6 +43,49 @@ std::size_t characterEnd(std::string_view text, std::size_t at, std::size_t line
     return at;
 }
 
+// Whether text[i], which has a byte after it, ends a line: an LF, or a CR
+// that no LF follows.
+inline unsigned endsLine(const unsigned char* bytes, std::size_t i)
+{
+    return static_cast<unsigned>(bytes[i] == '\n') + static_cast<unsigned>((bytes[i] == '\r') & (bytes[i + 1] != '\n'));
+}
+
+// The line breaks that end in text[from, to). In runs of 240 bytes, each
+// counted in a single byte without a branch, which compilers turn into vector
+// instructions (as the reader counts its LFs): a walk over many short lines
+// costs no call for each.
+std::size_t lineBreaksIn(std::string_view text, std::size_t from, std::size_t to)
+{
+    constexpr std::size_t run = 240;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t withNext = std::min(to, text.size() - 1);  // the bytes that have one after them
+    std::size_t count = 0;
+    std::size_t i = from;
+    for (; i + run <= withNext; i += run) {
+        unsigned char inRun = 0;
+        for (std::size_t k = i; k < i + run; ++k)
+            inRun = static_cast<unsigned char>(inRun + endsLine(bytes, k));
+        count += inRun;
+    }
+    for (; i < withNext; ++i)
+        count += endsLine(bytes, i);
+    if (to == text.size() && to > from)
+        count += static_cast<std::size_t>(bytes[to - 1] == '\n' || bytes[to - 1] == '\r');
+    return count;
+}
+
+// Where the line that holds text[at] begins, no further back than floor:
+// after the last LF or CR before it (an LF that follows a CR is found first).
+std::size_t lineStartBefore(std::string_view text, std::size_t at, std::size_t floor)
+{
+    while (at > floor && text[at - 1] != '\n' && text[at - 1] != '\r')
+        --at;
+    return at;
+}
+
+// How far lines are skipped by counting before they are walked one by one.
+constexpr std::size_t countedBlock = 64 * 1024;
+
 }  // namespace
 
 std::size_t byteOrderMarkLength(std::string_view text)
@@ -74,7 +117,7 @@ LineBreaks::Break LineBreaks::after(std::size_t from)
 }
 
 PositionFinder::PositionFinder(std::string_view text, PositionEncoding encoding)
-    : text(text), encoding(encoding), breaks(text)
+    : text(text), encoding(encoding)
 {
     startOver();
 }
@@ -92,17 +135,13 @@ Position PositionFinder::at(std::size_t offset)
         startOver();
         offset = std::max(offset, counted);
     }
-    for (;;) {
-        const LineBreaks::Break lineBreak = breaks.after(counted);
-        if (lineBreak.length == 0 || offset <= lineBreak.at)
-            break;
-        if (offset < lineBreak.at + lineBreak.length) {
-            offset = lineBreak.at;  // between CR and LF: the end of the line
-            break;
-        }
-        ++position.line;
+    // Between CR and LF: the end of the line.
+    if (offset > counted && offset < text.size() && text[offset - 1] == '\r' && text[offset] == '\n')
+        --offset;
+    if (const std::size_t lineBreaks = lineBreaksIn(text, counted, offset); lineBreaks > 0) {
+        position.line += static_cast<std::uint32_t>(lineBreaks);
         position.character = 0;
-        counted = lineBreak.at + lineBreak.length;
+        counted = lineStartBefore(text, offset, counted);
     }
     offset = characterStart(text, offset, counted);
     position.character += unitsIn(text, counted, offset, encoding);
@@ -112,9 +151,18 @@ Position PositionFinder::at(std::size_t offset)
 
 std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding)
 {
-    LineBreaks breaks(text);
     std::size_t at = byteOrderMarkLength(text);
-    for (std::uint32_t line = 0; line < position.line; ++line) {
+    std::uint32_t linesLeft = position.line;
+    // Blocks with fewer line breaks than the lines still to go are passed whole.
+    while (linesLeft > 0 && text.size() - at > countedBlock) {
+        const std::size_t lineBreaks = lineBreaksIn(text, at, at + countedBlock);
+        if (lineBreaks >= linesLeft)
+            break;
+        linesLeft -= static_cast<std::uint32_t>(lineBreaks);
+        at += countedBlock;
+    }
+    LineBreaks breaks(text);
+    for (; linesLeft > 0; --linesLeft) {
         const LineBreaks::Break lineBreak = breaks.after(at);
         if (lineBreak.length == 0)
             return text.size();

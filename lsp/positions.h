@@ -31,7 +31,7 @@ struct Range {
 
 // Where the next line break at or after a byte offset lies, for offsets that
 // mostly go forward: each of the two searches (LF, CR) goes on from where it
-// found its byte, so that walking through a document costs one pass.
+// found its byte, so that walking through lines costs one pass.
 class LineBreaks {
 public:
     struct Break {
@@ -56,7 +56,8 @@ private:
 
 // The positions of byte offsets of the text. Offsets asked for in increasing
 // order go on from the one before, so that all the places of one check cost
-// one pass; a smaller one starts again from the beginning. An offset inside a
+// one pass, which counts line breaks without stopping at each; a smaller one
+// starts again from the beginning. An offset inside a
 // character is that character's start; inside a CR LF pair or past the end
 // of a line, the line's end; within the byte-order mark, the first line's
 // start.
@@ -70,8 +71,7 @@ private:
 
     std::string_view text;
     PositionEncoding encoding;
-    LineBreaks breaks;
-    Position position;    // of the byte at counted
+    Position position;  // of the byte at counted
     std::size_t counted = 0;
 };
 
