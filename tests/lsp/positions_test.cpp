@@ -134,4 +134,41 @@ TEST(Positions, ThereAndBackAgain)
     }
 }
 
+// The same over a text of several blocks that are counted whole rather than
+// walked line by line, with a CR LF pair split by a block's end.
+TEST(Positions, ThereAndBackAgainOverLongTexts)
+{
+    const std::string pieces[] = {"ab", "<x>", "\n", "\r\n", "\r", umlaut, euro, emoji};
+    constexpr std::size_t block = 64 * 1024;  // as positions.cpp counts them, after the mark
+    std::mt19937 random(11);
+    std::string text = bom;
+    std::vector<std::size_t> starts;
+    const auto add = [&](const std::string& piece) {
+        if (!(piece == "\n" && text.back() == '\r'))
+            starts.push_back(text.size());
+        text += piece;
+    };
+    while (text.size() < 5 * block) {
+        if (text.size() + 8 >= bom.size() + block && text.size() < bom.size() + block) {
+            while (text.size() < bom.size() + block - 1)
+                add("a");
+            add("\r\n");  // CR the last byte of the first block, LF the first of the second
+        }
+        add(pieces[random() % std::size(pieces)]);
+    }
+    starts.push_back(text.size());
+    ASSERT_EQ(text.substr(bom.size() + block - 1, 2), "\r\n");
+    for (const PositionEncoding encoding : {utf16, utf8}) {
+        PositionFinder finder(text, encoding);
+        for (std::size_t i = 0; i < starts.size(); i += 97) {
+            const Position position = finder.at(starts[i]);
+            ASSERT_EQ(offsetOf(text, position, encoding), starts[i]) << "offset " << starts[i] << " at " << describe(position);
+        }
+        for (const std::size_t around : {bom.size() + block - 1, bom.size() + block + 1}) {
+            const Position position = PositionFinder(text, encoding).at(around);
+            EXPECT_EQ(offsetOf(text, position, encoding), around) << "at the split pair, offset " << around;
+        }
+    }
+}
+
 }  // namespace
