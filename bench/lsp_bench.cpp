@@ -61,8 +61,8 @@ std::string didChangeOfLastTicket(const std::string& text)
 class BenchServer {
 public:
     BenchServer()
-        : server([this](const json& message) {
-              writeFrame(out, message.dump(-1, ' ', false, json::error_handler_t::replace));
+        : server([this](const std::string& body) {
+              writeFrame(out, body);
               ++sent;
           })
     {

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "diagnostics.h"
 #include "messages.h"
 
@@ -193,4 +195,11 @@ void LanguageServer::passOver(const std::string& method)
 void LanguageServer::replyError(const json& id, int code, const std::string& message)
 {
     send(errorResponse(id, code, message));
+}
+
+// Texts quoted from a document are UTF-8 as it is; a stray byte is written
+// as U+FFFD rather than lose the message.
+void LanguageServer::send(const json& message)
+{
+    sendBody(message.dump(-1, ' ', false, json::error_handler_t::replace));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "documents.h"
 #include "positions.h"
@@ -13,16 +13,17 @@
 // Server Protocol: the messages a checker needs (initialize, the document's
 // life from didOpen to didClose, shutdown, exit), each document checked
 // again whenever it changes and its errors published as diagnostics. It
-// answers through send, one message at a time; the framing is the caller's.
+// takes each message's JSON text and answers through send, one message's
+// JSON text at a time; the framing is the caller's.
 //
 // Nothing a client sends ends it but exit: a body that is no JSON, a message
 // that is no request, a request it does not know, each gets its error, and
 // the conversation goes on.
 class LanguageServer {
 public:
-    using Send = std::function<void(const nlohmann::json&)>;
+    using Send = std::function<void(const std::string& body)>;
 
-    explicit LanguageServer(Send send) : send(std::move(send)) {}
+    explicit LanguageServer(Send send) : sendBody(std::move(send)) {}
 
     // One message's body, as it came.
     void receive(std::string_view body);
@@ -48,10 +49,11 @@ private:
     void didClose(const json& params);
 
     void publish(const std::string& uri);
+    void send(const json& message);
     void passOver(const std::string& method);
     void replyError(const json& id, int code, const std::string& message);
 
-    Send send;
+    Send sendBody;
     DocumentStore documents;
     PositionEncoding encoding = PositionEncoding::utf16;
     bool relatedInformation = false;

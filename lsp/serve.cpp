@@ -10,12 +10,7 @@
 int serveLanguageClient(std::streambuf& in, std::streambuf& out)
 {
     bool outputLost = false;
-    LanguageServer server([&](const nlohmann::json& message) {
-        // Texts quoted from a document are UTF-8 as it is; a stray byte is
-        // written as U+FFFD rather than lose the message.
-        const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        outputLost = outputLost || !writeFrame(out, body);
-    });
+    LanguageServer server([&](const std::string& body) { outputLost = outputLost || !writeFrame(out, body); });
     FrameReader frames(in);
     while (!server.exited() && !outputLost) {
         Frame frame = frames.next();

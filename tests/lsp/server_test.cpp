@@ -29,7 +29,7 @@ const std::string correct = documentWith("01,02,03,04,05,06");
 // A server and everything it sent.
 class Conversation {
 public:
-    Conversation() : server([this](const json& message) { sent.push_back(message); }) {}
+    Conversation() : server([this](const std::string& body) { sent.push_back(json::parse(body)); }) {}
 
     const json& request(const json& id, const std::string& method, const json& params = json::object())
     {
