@@ -8,8 +8,9 @@ void applyChange(std::string& text, const TextChange& change, PositionEncoding e
         text = change.text;
         return;
     }
-    const std::size_t start = offsetOf(text, change.range->start, encoding);
-    const std::size_t end = std::max(start, offsetOf(text, change.range->end, encoding));
+    const Range& range = *change.range;
+    const std::size_t start = offsetOf(text, range.start, encoding);
+    const std::size_t end = std::max(start, offsetOf(text, range.end, encoding, range.start, start));
     text.replace(start, end - start, change.text);
 }
 

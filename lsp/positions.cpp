@@ -149,10 +149,12 @@ Position PositionFinder::at(std::size_t offset)
     return position;
 }
 
-std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding)
+namespace {
+
+// Where a line begins, found by going on from a line that begins at at.
+std::size_t lineStartOf(std::string_view text, std::uint32_t line, std::uint32_t fromLine, std::size_t at)
 {
-    std::size_t at = byteOrderMarkLength(text);
-    std::uint32_t linesLeft = position.line;
+    std::uint32_t linesLeft = line - fromLine;
     // Blocks with fewer line breaks than the lines still to go are passed whole.
     while (linesLeft > 0 && text.size() - at > countedBlock) {
         const std::size_t lineBreaks = lineBreaksIn(text, at, at + countedBlock);
@@ -168,14 +170,22 @@ std::size_t offsetOf(std::string_view text, Position position, PositionEncoding 
             return text.size();
         at = lineBreak.at + lineBreak.length;
     }
-    const std::size_t lineEnd = breaks.after(at).at;
+    return at;
+}
+
+// The offset of a character of the line that begins at at.
+std::size_t characterOffset(std::string_view text, std::size_t at, std::uint32_t character, PositionEncoding encoding)
+{
+    if (at == text.size())
+        return at;
+    const std::size_t lineEnd = LineBreaks(text).after(at).at;
     // A run of bytes holds at most as many units as bytes: the run as long
     // as the units still wanted is taken whole, and what is left then is
     // shorter, so that a long line costs a few passes over it, not a step
     // for each character.
     std::uint32_t units = 0;
-    while (at < lineEnd && units < position.character) {
-        const std::size_t run = std::min<std::size_t>(position.character - units, lineEnd - at);
+    while (at < lineEnd && units < character) {
+        const std::size_t run = std::min<std::size_t>(character - units, lineEnd - at);
         const std::size_t runEnd = characterStart(text, at + run, at);
         if (runEnd > at) {
             units += unitsIn(text, at, runEnd, encoding);
@@ -185,10 +195,30 @@ std::size_t offsetOf(std::string_view text, Position position, PositionEncoding 
         // One character wider than the units still wanted: within it, its start.
         const std::size_t next = characterEnd(text, at, lineEnd);
         const std::uint32_t width = unitsIn(text, at, next, encoding);
-        if (units + width > position.character)
+        if (units + width > character)
             break;
         units += width;
         at = next;
     }
     return at;
+}
+
+}  // namespace
+
+std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding)
+{
+    const std::size_t lineStart = lineStartOf(text, position.line, 0, byteOrderMarkLength(text));
+    return characterOffset(text, lineStart, position.character, encoding);
+}
+
+std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding, Position from,
+                     std::size_t fromOffset)
+{
+    if (position.line < from.line)
+        return offsetOf(text, position, encoding);
+    if (fromOffset >= text.size())
+        return text.size();  // nothing lies after the end
+    const std::size_t fromLineStart = std::max(lineStartBefore(text, fromOffset, 0), byteOrderMarkLength(text));
+    const std::size_t lineStart = lineStartOf(text, position.line, from.line, fromLineStart);
+    return characterOffset(text, lineStart, position.character, encoding);
 }

@@ -80,6 +80,11 @@ private:
 // character (between the halves of a UTF-16 surrogate pair, or within the
 // bytes of a character in UTF-8) is that character's start.
 std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding);
+// The same, going on from an earlier position whose offset is known, as the
+// end of a range goes on from its start; a position before it is found from
+// the beginning.
+std::size_t offsetOf(std::string_view text, Position position, PositionEncoding encoding, Position from,
+                     std::size_t fromOffset);
 
 // The length of a byte-order mark at the start of the text: 3 or 0.
 std::size_t byteOrderMarkLength(std::string_view text);

@@ -72,6 +72,29 @@ TEST(Positions, AskedForOutOfOrderStartOver)
     EXPECT_EQ(describe(finder.at(8)), describe({2, 1})) << "forward once more";
 }
 
+TEST(Positions, OffsetsFoundFromAnEarlierPosition)
+{
+    const std::string text = "ab\r\ncd\ref\n" + emoji + "gh";
+    const struct {
+        const char* reason;
+        Position from;
+        Position position;
+        std::size_t offset;
+    } cases[] = {
+        {"on the same line", {1, 0}, {1, 2}, 6},
+        {"two lines further, over a lone CR", {0, 1}, {2, 1}, 8},
+        {"from a character past its line's end", {0, 9}, {1, 1}, 5},
+        {"from a line past the last: the end", {9, 0}, {9, 4}, text.size()},
+        {"a position before the one it goes on from is found from the start", {3, 0}, {1, 1}, 5},
+        {"after a character beyond U+FFFF on the last line", {3, 0}, {3, 3}, text.size() - 1},
+    };
+    for (const auto& c : cases) {
+        const std::size_t fromOffset = offsetOf(text, c.from, utf16);
+        EXPECT_EQ(offsetOf(text, c.position, utf16, c.from, fromOffset), c.offset) << c.reason;
+        EXPECT_EQ(offsetOf(text, c.position, utf16), c.offset) << c.reason << ", found from the start";
+    }
+}
+
 TEST(Positions, OffsetsOfPositions)
 {
     const struct {
@@ -124,12 +147,16 @@ TEST(Positions, ThereAndBackAgain)
     for (const PositionEncoding encoding : {utf16, utf8}) {
         PositionFinder finder(text, encoding);
         Position before{};
+        std::size_t beforeOffset = 0;
         for (const std::size_t start : starts) {
             const Position position = finder.at(start);
             ASSERT_EQ(offsetOf(text, position, encoding), start) << "offset " << start << " at " << describe(position);
             ASSERT_TRUE(position.line > before.line || (position.line == before.line && position.character >= before.character))
                 << "offset " << start;
+            ASSERT_EQ(offsetOf(text, position, encoding, before, beforeOffset), start)
+                << "offset " << start << " found from the one before";
             before = position;
+            beforeOffset = start;
         }
     }
 }
