@@ -11,10 +11,23 @@ using namespace lspMessages;
 
 namespace {
 
+// The messages of the protocol nest a few levels deep; a body that nests
+// deeper is refused before it is built, which would cost memory many times
+// its size.
+constexpr int maxDepth = 64;
+
 // A request's id is an integer or a string; anything else is no request.
 bool isId(const json& id)
 {
     return id.is_string() || id.is_number();
+}
+
+// The id an answer to the message carries: its own, or null where it has
+// none that could be answered.
+json answerId(const json& message)
+{
+    const json* id = member(message, "id");
+    return id != nullptr && isId(*id) ? *id : json(nullptr);
 }
 
 // A member, or an empty object where there is none; never a copy, since a
@@ -37,18 +50,16 @@ std::optional<std::string> documentUri(const json& params)
 
 void LanguageServer::receive(std::string_view body)
 {
+    if (nestsDeeperThan(body, maxDepth))
+        return replyError(nullptr, parseError, "Die Nachricht ist tiefer verschachtelt als jede Nachricht des Protokolls.");
     const json message = json::parse(body.begin(), body.end(), nullptr, false);
-    if (message.is_discarded()) {
-        replyError(nullptr, parseError, "Die Nachricht ist kein gültiges JSON.");
-        return;
-    }
+    if (message.is_discarded())
+        return replyError(nullptr, parseError, "Die Nachricht ist kein gültiges JSON.");
     // Whatever goes wrong in one message is answered, and the next one read.
     try {
         handle(message);
-    } catch (const std::exception& failure) {
-        const json* id = member(message, "id");
-        replyError(id != nullptr && isId(*id) ? *id : json(nullptr), internalError,
-                   std::string("Interner Fehler: ") + failure.what());
+    } catch (const std::exception&) {
+        replyError(answerId(message), internalError, "Bei dieser Nachricht ist ein interner Fehler aufgetreten.");
     }
 }
 
@@ -63,11 +74,8 @@ void LanguageServer::handle(const json& message)
     const json* method = member(message, "method");
     if (method == nullptr && (member(message, "result") != nullptr || member(message, "error") != nullptr))
         return;  // an answer, but this server asks nothing
-    if (method == nullptr || !method->is_string() || (id != nullptr && !isId(*id))) {
-        replyError(id != nullptr && isId(*id) ? *id : json(nullptr), invalidRequest,
-                   "Die Nachricht ist weder eine Anfrage noch eine Mitteilung.");
-        return;
-    }
+    if (method == nullptr || !method->is_string() || (id != nullptr && !isId(*id)))
+        return replyError(answerId(message), invalidRequest, "Die Nachricht ist weder eine Anfrage noch eine Mitteilung.");
     const std::string& name = method->get_ref<const std::string&>();
     if (id != nullptr)
         handleRequest(*id, name, memberOrEmpty(message, "params"));

@@ -56,7 +56,39 @@ json diagnosticJson(const std::string& uri, const Diagnostic& diagnostic, bool r
     return shown;
 }
 
+// Where the string whose content begins at start ends: its closing quote,
+// the first one not escaped by an odd number of backslashes.
+std::size_t stringEnd(std::string_view text, std::size_t start)
+{
+    for (std::size_t from = start;;) {
+        const std::size_t quote = text.find('"', from);
+        if (quote == std::string_view::npos)
+            return text.size();
+        std::size_t backslashes = 0;
+        while (quote - backslashes > start && text[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+        from = quote + 1;
+    }
+}
+
 }  // namespace
+
+bool nestsDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            i = stringEnd(text, i + 1);
+        else if ((c == '[' || c == '{') && ++depth > limit)
+            return true;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
 
 const json* member(const json& object, std::string_view key)
 {

@@ -28,6 +28,10 @@ enum ErrorCode : int {
     serverNotInitialized = -32002,
 };
 
+// Whether a JSON text nests arrays and objects deeper than limit, told
+// without building it, in one pass that jumps over strings.
+bool nestsDeeperThan(std::string_view text, int limit);
+
 // A member of an object, or nullptr where the value is no object or lacks it.
 const json* member(const json& object, std::string_view key);
 // The member as a string, an integer, a boolean; empty where it is not one.

@@ -142,6 +142,9 @@ TEST(Server, EveryMessageThatCannotBeServedGetsItsError)
          R"({"jsonrpc":"2.0","id":2,"method":"initialize","params":[1]})", -32602, 2},
         {"a request after shutdown", true, {shutdown}, R"({"jsonrpc":"2.0","id":6,"method":"textDocument/hover"})",
          -32600, 6},
+        {"JSON nested deeper than any message, refused before it is built", true, {},
+         R"({"jsonrpc":"2.0","id":8,"method":"x","params":)" + std::string(100, '[') + std::string(100, ']') + "}",
+         -32700, nullptr},
     };
     for (const ErrorCase& c : cases) {
         Conversation conversation;
@@ -177,6 +180,23 @@ TEST(Server, NotificationsAndAnswersAreNeverAnswered)
         if (c.initialized)
             conversation.initialize();
         EXPECT_TRUE(conversation.answer(c.body).is_null()) << c.reason;
+    }
+}
+
+TEST(Server, BracketsInStringsDoNotNest)
+{
+    const struct {
+        const char* reason;
+        std::string text;
+    } cases[] = {
+        {"brackets in a document's text", std::string(100, '[') + std::string(100, '{')},
+        {"escaped quotes before them", "\"\\\"" + std::string(100, '[')},
+    };
+    for (const auto& c : cases) {
+        Conversation conversation;
+        conversation.initialize();
+        conversation.open(c.text);
+        EXPECT_EQ(conversation.lastDiagnostics()["uri"], uri) << c.reason << ": opened and checked";
     }
 }
 
