@@ -19,6 +19,7 @@
 #include "options.h"
 #include "parallel_checks.h"
 #include "report.h"
+#include "serve.h"
 #include "terminal.h"
 #include "tip_file_search.h"
 #include "version.h"
@@ -204,5 +205,7 @@ int main(int argc, char** argv)
         return printOnly(usageText());
     if (options.version)
         return printOnly(std::string("Quorvel ") + quorvelVersion + "\n");
+    if (options.lsp)
+        return serveLanguageClientOnStandardStreams();
     return Run(options).checkAll();
 }

@@ -19,6 +19,9 @@ std::string usageText()
            "      --json            wie --format=json\n"
            "      --color[=WANN]    Fehlerstelle farbig zeigen: auto (Standard, auch ohne\n"
            "                        WANN), always oder never\n"
+           "      --lsp             als Sprachserver für Editoren arbeiten (Language Server\n"
+           "                        Protocol über Standardein- und -ausgabe), statt Dateien\n"
+           "                        zu prüfen\n"
            "  -h, --help            diese Hilfe zeigen\n"
            "  -V, --version         die Version zeigen\n"
            "      --                alles Weitere sind Dateinamen\n"
@@ -86,7 +89,9 @@ public:
             else
                 readShort(argument);
         }
-        if (options.error.empty() && options.inputs.empty() && !options.help && !options.version)
+        if (options.error.empty() && options.lsp && !options.inputs.empty())
+            options.error = "--lsp prüft keine genannten Dateien, sondern was der Editor schickt";
+        if (options.error.empty() && options.inputs.empty() && !options.help && !options.version && !options.lsp)
             options.error = "keine Datei angegeben";
         return options;
     }
@@ -127,6 +132,10 @@ private:
             if (!hasValue && next >= argc)
                 return fail("--jobs braucht eine Zahl");
             readJobsValue("--jobs", hasValue ? value : argv[next++]);
+        } else if (name == "--lsp") {
+            if (hasValue)
+                return fail("die Option --lsp nimmt keinen Wert");
+            options.lsp = true;
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
                                 name == "--help" || name == "--version")) {
             fail("die Option " + name + " nimmt keinen Wert");

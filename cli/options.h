@@ -21,6 +21,9 @@ struct Options {
     unsigned jobs = 0;
     bool help = false;
     bool version = false;
+    // Serve an editor over the Language Server Protocol on standard input
+    // and output instead of checking named files.
+    bool lsp = false;
     // File names as given; "-" is standard input.
     std::vector<std::string> inputs;
     std::string error;  // a usage error, in words for standard error

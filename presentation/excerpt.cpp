@@ -467,3 +467,13 @@ ExcerptPlace placeOfLineAndColumn(std::string_view checkedBytes, std::uint32_t l
     }
     return {TextPlaces(text, true).after(lineStart, column - 1), line};
 }
+
+FaultyPieces::FaultyPieces(std::string_view checkedBytes) : text(inputOf(checkedBytes)) {}
+
+std::uint64_t FaultyPieces::endOf(std::uint64_t offset, std::uint64_t limit) const
+{
+    const auto inText = [&](std::uint64_t at) {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(at, text.size()));
+    };
+    return findPieceEnd(text, inText(offset), inText(std::max(limit, offset + 1)), 0, 0).end;
+}

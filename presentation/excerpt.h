@@ -81,3 +81,18 @@ private:
 // is the line's end; a place past the end of the input is its end, on its
 // last line.
 ExcerptPlace placeOfLineAndColumn(std::string_view checkedBytes, std::uint32_t line, std::uint32_t column);
+
+// Where faulty pieces end in the checked bytes, by the rule that marks them
+// in an excerpt: after the piece's closing '>', before the next '<', at its
+// third line break, at the end of the input, or at limit (the next error's
+// place, so that pieces never overlap), whichever comes first; its first byte
+// always belongs to it. For a face that marks the pieces in the bytes
+// themselves, as an editor does: one object for the places of one check.
+class FaultyPieces {
+public:
+    explicit FaultyPieces(std::string_view checkedBytes);
+    std::uint64_t endOf(std::uint64_t offset, std::uint64_t limit) const;
+
+private:
+    std::string_view text;  // up to the end of the input, found once
+};
