@@ -10,9 +10,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "checked_file.h"
 #include "options.h"
+#include "repair_run.h"
 #include "report.h"
 #include "terminal.h"
 #include "tip_file_search.h"
@@ -126,8 +128,17 @@ private:
                 return;
     }
 
-    bool report(const CheckedFile& checked)
+    bool report(CheckedFile checked)
     {
+        // With --fix or --diff the corrected copy's check counts; only --fix shows it.
+        bool shown = true;
+        if (options.repair != RepairMode::none) {
+            RepairResult repaired = repairInput(std::move(checked), options, [&](std::string_view text) { output.write(text); });
+            if (repaired.trouble)
+                status = trouble;
+            checked = std::move(repaired.result);
+            shown = options.repair == RepairMode::fix;
+        }
         if (checked.unreadable()) {
             ++tally.unreadable;
             status = trouble;
@@ -140,7 +151,8 @@ private:
             if (options.quiet)
                 return true;
         }
-        options.format->report(checked, style, [&](std::string_view text) { output.write(text); });
+        if (shown)
+            options.format->report(checked, style, [&](std::string_view text) { output.write(text); });
         return !output.failed();
     }
 

@@ -8,6 +8,10 @@
 
 enum class ColorMode { automatic, always, never };
 
+// --fix writes a corrected copy of each tip file, --diff shows its repairs
+// as a diff (repair_run.h).
+enum class RepairMode { none, fix, diff };
+
 struct Options {
     // How the results are written: a row of the table of output formats.
     const OutputFormat* format = &outputFormats().front();
@@ -17,6 +21,9 @@ struct Options {
     // The errors shown per file, 0 for all; as clang's error limit, so that a
     // file with hundreds of faulty tickets does not flood a terminal.
     std::size_t maxErrors = 20;
+    RepairMode repair = RepairMode::none;
+    std::string output;  // -o: where --fix writes the copy; empty: beside the tip file
+    bool force = false;  // --fix may replace a file that is there
     bool help = false;
     bool version = false;
     // File names as given; "-" is standard input.
