@@ -316,6 +316,14 @@ TEST(CliFix, OptionsThatDoNotGoTogether)
     }
 }
 
+TEST(CliFix, TheUsageNamesTheRepairOptions)
+{
+    const Outcome run = quorvel({"--help"});
+    for (const char* option : {"--fix", "--diff", "-o, --output=DATEI", "--force", "NAME.korrigiert.lvx",
+                               "Mit --fix und --diff zählt die korrigierte Kopie."})
+        EXPECT_NE(std::string::npos, run.out.find(option)) << option;
+}
+
 // The diff of each file against `diff -u` of the file and the copy that
 // --fix writes, with the same labels; then patch applies it to a copy of the
 // file and yields that copy, and git apply accepts it.
