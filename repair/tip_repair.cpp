@@ -1,6 +1,6 @@
 #include "tip_repair.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "games.h"
@@ -100,9 +100,13 @@ Piece withoutBlanks(std::string_view content, const char* itemBytes, std::vector
 }
 
 // Every item of one digit from 1 to 9, between commas or the ends, gets its
-// leading zero. (0 alone is no number: 00 would be out of range.)
+// leading zero. (0 alone is no number: 00 would be out of range.) Its fault
+// joins the blank runs' in file order.
 Piece withLeadingZeros(const Piece& piece, std::vector<RepairedFault>& faults)
 {
+    std::vector<RepairedFault> blankRuns;
+    blankRuns.swap(faults);
+    std::size_t runsTaken = 0;
     Piece out;
     const std::string& text = piece.text;
     std::size_t start = 0;
@@ -111,6 +115,8 @@ Piece withLeadingZeros(const Piece& piece, std::vector<RepairedFault>& faults)
             continue;
         if (i - start == 1 && text[start] >= '1' && text[start] <= '9') {
             const std::size_t digit = piece.origin[start];
+            for (; runsTaken < blankRuns.size() && blankRuns[runsTaken].begin < digit; ++runsTaken)
+                faults.push_back(blankRuns[runsTaken]);
             faults.push_back({RepairKind::leadingZero, digit, digit + 1});
             out.append('0', digit);
         }
@@ -118,46 +124,46 @@ Piece withLeadingZeros(const Piece& piece, std::vector<RepairedFault>& faults)
             out.append(text[k], piece.origin[k]);
         start = i + 1;
     }
+    for (; runsTaken < blankRuns.size(); ++runsTaken)
+        faults.push_back(blankRuns[runsTaken]);
     return out;
 }
 
-// The numbers of a list that is right in all but their order, each as its
-// two digits; nothing for any other text.
-std::optional<std::vector<std::string>> numbersOnlyOutOfOrder(const std::string& text,
-                                                              const lvxGames::NumberListShape& list)
+// The list sorted, where it is right in all but the order of its numbers;
+// nothing for any other text. Each number from 1 to 99 is a bit: a bit set
+// twice is a number twice, and the bits read upwards are the sorted list.
+std::optional<std::string> sortedList(const std::string& text, const lvxGames::NumberListShape& list)
 {
     const std::size_t length = 3 * static_cast<std::size_t>(list.count) - 1;
     if (text.size() != length)
         return std::nullopt;
-    std::vector<std::string> numbers;
+    std::uint64_t seen[2] = {0, 0};
+    bool ascending = true;
+    unsigned previous = 0;
     for (std::size_t p = 0; p < length; p += 3) {
         const char first = text[p];
         const char second = text[p + 1];
-        if (first < '0' || first > '9' || second < '0' || second > '9')
-            return std::nullopt;
-        if (p + 2 < length && text[p + 2] != ',')
+        if (first < '0' || first > '9' || second < '0' || second > '9' || (p + 2 < length && text[p + 2] != ','))
             return std::nullopt;
         const unsigned value = static_cast<unsigned>(first - '0') * 10 + static_cast<unsigned>(second - '0');
-        if (value < 1 || value > list.maxValue)
+        const std::uint64_t bit = std::uint64_t{1} << (value % 64);
+        if (value < 1 || value > list.maxValue || (seen[value / 64] & bit) != 0)
             return std::nullopt;
-        numbers.push_back(text.substr(p, 2));
+        seen[value / 64] |= bit;
+        ascending = ascending && value > previous;
+        previous = value;
     }
-    // Two digits each: the order of the texts is the order of the numbers.
-    std::vector<std::string> sorted = numbers;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+    if (ascending)
         return std::nullopt;
-    if (sorted == numbers)
-        return std::nullopt;
+    std::string sorted;
+    for (unsigned value = 1; value <= list.maxValue; ++value) {
+        if ((seen[value / 64] & (std::uint64_t{1} << (value % 64))) == 0)
+            continue;
+        sorted += sorted.empty() ? "" : ",";
+        sorted += static_cast<char>('0' + value / 10);
+        sorted += static_cast<char>('0' + value % 10);
+    }
     return sorted;
-}
-
-std::string joined(const std::vector<std::string>& numbers)
-{
-    std::string text;
-    for (const std::string& number : numbers)
-        text += (text.empty() ? "" : ",") + number;
-    return text;
 }
 
 }  // namespace
@@ -171,12 +177,9 @@ std::optional<TipRepair> repairTip(std::string_view element, std::string_view co
     Piece piece = withoutBlanks(content, shape->itemBytes, repair.faults);
     if (shape->list != nullptr) {
         piece = withLeadingZeros(piece, repair.faults);
-        // In file order: the blank runs and the digits lie apart.
-        std::stable_sort(repair.faults.begin(), repair.faults.end(),
-                         [](const RepairedFault& a, const RepairedFault& b) { return a.begin < b.begin; });
-        if (const auto sorted = numbersOnlyOutOfOrder(piece.text, *shape->list)) {
+        if (std::optional<std::string> sorted = sortedList(piece.text, *shape->list)) {
             repair.faults.push_back({RepairKind::sorted, piece.origin.front(), piece.origin.back() + 1});
-            piece.text = joined(*sorted);
+            piece.text = std::move(*sorted);
         }
     }
     if (repair.faults.empty())
