@@ -133,7 +133,8 @@ private:
         // With --fix or --diff the corrected copy's check counts; only --fix shows it.
         bool shown = true;
         if (options.repair != RepairMode::none) {
-            RepairResult repaired = repairInput(std::move(checked), options, [&](std::string_view text) { output.write(text); });
+            RepairResult repaired =
+                repairInput(std::move(checked), options, [&](std::string_view text) { output.write(text); });
             if (repaired.trouble)
                 status = trouble;
             checked = std::move(repaired.result);

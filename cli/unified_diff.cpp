@@ -73,7 +73,9 @@ std::vector<Change> changesOf(std::string_view original, const std::vector<Repai
         Change change{first, last + 1 - first, {}};
         for (const std::string_view line : linesOf(text))
             change.newLines.emplace_back(line);
-        const auto oldLine = [&](std::size_t i) { return original.substr(lines.begin(i), lines.end(i) - lines.begin(i)); };
+        const auto oldLine = [&](std::size_t i) {
+            return original.substr(lines.begin(i), lines.end(i) - lines.begin(i));
+        };
         while (change.oldCount > 0 && !change.newLines.empty() && oldLine(change.oldStart) == change.newLines.front()) {
             ++change.oldStart;
             --change.oldCount;
@@ -130,6 +132,28 @@ std::string hunk(const std::vector<std::string_view>& oldLines, const std::vecto
     return "@@ -" + range(from, to - from) + " +" + range(newFrom, newCount) + " @@\n" + body;
 }
 
+// A byte of a quoted name as C writes it in a string.
+std::string escaped(unsigned char byte)
+{
+    switch (byte) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: break;
+    }
+    if (byte >= ' ' && byte < 0x7F)
+        return std::string(1, static_cast<char>(byte));
+    const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
+                          static_cast<char>('0' + (byte & 7)), '\0'};
+    return octal;
+}
+
 }  // namespace
 
 std::string unifiedDiff(std::string_view original, const std::vector<Repair>& repairs, const std::string& oldLabel,
@@ -150,7 +174,8 @@ std::string unifiedDiff(std::string_view original, const std::vector<Repair>& re
             ++last;
         out += hunk(oldLines, changes, first, last, shift);
         for (std::size_t c = first; c <= last; ++c)
-            shift += static_cast<std::ptrdiff_t>(changes[c].newLines.size()) - static_cast<std::ptrdiff_t>(changes[c].oldCount);
+            shift += static_cast<std::ptrdiff_t>(changes[c].newLines.size()) -
+                     static_cast<std::ptrdiff_t>(changes[c].oldCount);
         first = last + 1;
     }
     return out;
@@ -158,29 +183,14 @@ std::string unifiedDiff(std::string_view original, const std::vector<Repair>& re
 
 std::string diffFileName(const std::string& name)
 {
-    const auto plain = [](unsigned char c) { return c > ' ' && c < 0x7F && c != '"' && c != '\\'; };
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [&](char c) { return plain(static_cast<unsigned char>(c)); }))
-        return name;
-    static const char escapes[] = "\a\b\t\n\v\f\r";
-    static const char letters[] = "abtnvfr";
-    std::string out = "\"";
-    for (const char c : name) {
+    const auto plain = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        const char* escape = c != '\0' ? std::char_traits<char>::find(escapes, 7, c) : nullptr;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (escape != nullptr) {
-            out += '\\';
-            out += letters[escape - escapes];
-        } else if (byte < ' ' || byte >= 0x7F) {
-            out += '\\';
-            out += static_cast<char>('0' + (byte >> 6));
-            out += static_cast<char>('0' + ((byte >> 3) & 7));
-            out += static_cast<char>('0' + (byte & 7));
-        } else {
-            out += c;
-        }
-    }
+        return byte > ' ' && byte < 0x7F && c != '"' && c != '\\';
+    };
+    if (!name.empty() && std::all_of(name.begin(), name.end(), plain))
+        return name;
+    std::string out = "\"";
+    for (const char c : name)
+        out += escaped(static_cast<unsigned char>(c));
     return out + "\"";
 }

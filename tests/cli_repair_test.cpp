@@ -335,27 +335,31 @@ TEST(CliDiff, AsDiffWritesItAndPatchAppliesIt)
     for (int i = 1; i <= 7; ++i)
         lines += "  <!-- " + std::to_string(i) + " -->\n";
     const std::string ticket4 = "  <schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein>\n";
+    const std::string lastTicket = "  <schein><lottoTipp>02,01,03,04,05,06</lottoTipp></schein>\n</qarn>\n";
     const struct {
         const char* reason;
         std::string name;
         std::string bytes;
-        int status;  // of the copy as it would be
+        int status;         // of the copy as it would be
+        std::string label;  // the name as diff writes it in its header; empty: as it is
     } rows[] = {
         {"faults in three tickets, one hunk each", "tipps.lvx",
-         head + ticket4 + lines + lines + ticket4 + lines + "  <schein><lottoTipp>02,01,03,04,05,06</lottoTipp></schein>\n</qarn>\n", 0},
+         head + ticket4 + lines + lines + ticket4 + lines + lastTicket, 0, ""},
         {"changes six lines apart share a hunk", "nah.lvx",
-         head + ticket4 + lines.substr(0, lines.size() - 13) + ticket4 + "</qarn>\n", 0},
-        {"seven lines apart they do not", "fern.lvx", head + ticket4 + lines + ticket4 + "</qarn>\n", 0},
+         head + ticket4 + lines.substr(0, lines.size() - 13) + ticket4 + "</qarn>\n", 0, ""},
+        {"seven lines apart they do not", "fern.lvx", head + ticket4 + lines + ticket4 + "</qarn>\n", 0, ""},
         {"the whole file on one line without a line end", "eine-zeile.lvx",
-         "<qarn><versionsNr>3</versionsNr><wsArt>17</wsArt><schein><lottoTipp>1,2,3,4,5,6</lottoTipp></schein></qarn>", 0},
+         "<qarn><versionsNr>3</versionsNr><wsArt>17</wsArt><schein><lottoTipp>1,2,3,4,5,6</lottoTipp></schein></qarn>",
+         0, ""},
         {"the last line changes and has no line end", "ohne-ende.lvx",
-         head + "  <schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein></qarn>", 0},
-        {"CR LF and a byte-order mark", "crlf.lvx", "\xEF\xBB\xBF" + lvxtest::crlf(repairable), 0},
+         head + "  <schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein></qarn>", 0, ""},
+        {"CR LF and a byte-order mark", "crlf.lvx", "\xEF\xBB\xBF" + lvxtest::crlf(repairable), 0, ""},
         {"a list over several lines, joined into one", "zeilen.lvx",
-         head + "  <schein>\n    <lottoTipp>\n      01,02,03,\n      04,05,06\n    </lottoTipp>\n  </schein>\n</qarn>\n", 0},
-        {"an error left", "rest.lvx", lotto({"4,11,17,28,40,45", "01,02,03,04,05,46"}), 1},
-        {"a name with a blank, quoted as diff quotes it", "mein tipp.lvx", repairable, 0},
-        {"a name beyond ASCII", "tipps-für-mai.lvx", repairable, 0},
+         head + "  <schein>\n    <lottoTipp>\n      01,02,03,\n      04,05,06\n    </lottoTipp>\n  </schein>\n</qarn>\n", 0,
+         ""},
+        {"an error left", "rest.lvx", lotto({"4,11,17,28,40,45", "01,02,03,04,05,46"}), 1, ""},
+        {"a name with a blank, in quotes", "mein tipp.lvx", repairable, 0, "\"mein tipp.lvx\""},
+        {"a name beyond ASCII, its bytes in octal", "tipps-für-mai.lvx", repairable, 0, "\"tipps-f\\303\\274r-mai.lvx\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -368,9 +372,7 @@ TEST(CliDiff, AsDiffWritesItAndPatchAppliesIt)
         ASSERT_EQ(row.status, runIn(folder, {"--fix", row.name, "-o", "kopie.lvx"}).status);
         const std::string copy = readAll(folder + "/kopie.lvx");
         ASSERT_NE(row.bytes, copy);
-        // diff quotes a name that needs it, as the header of --diff does.
-        const bool plain = row.name.find_first_of(" \xC3") == std::string::npos;
-        const std::string label = plain ? row.name : "\"" + (row.name == "mein tipp.lvx" ? row.name : std::string("tipps-f\\303\\274r-mai.lvx")) + "\"";
+        const std::string label = row.label.empty() ? row.name : row.label;
         const std::string diffOut = lvxtest::tempPath("expected.diff");
         std::system(("cd " + clitest::quoted(folder) + " && diff -u --label " + clitest::quoted(label) + " --label " +
                      clitest::quoted(label + " (korrigiert)") + " " + clitest::quoted(row.name) + " kopie.lvx >" +
@@ -378,12 +380,12 @@ TEST(CliDiff, AsDiffWritesItAndPatchAppliesIt)
                         .c_str());
         EXPECT_EQ(readAll(diffOut), run.out);
 
-        const std::string patchFile = writeIn(folder, "repairs.diff", run.out);
-        const std::string applied = folder + "/applied.lvx";
-        const std::string patch = "cd " + clitest::quoted(folder) + " && patch -p0 --dry-run -s <repairs.diff >/dev/null && "
-                                  "patch -p0 -s -o applied.lvx <repairs.diff >/dev/null";
+        writeIn(folder, "repairs.diff", run.out);
+        const std::string patch = "cd " + clitest::quoted(folder) +
+                                  " && patch -p0 --dry-run -s <repairs.diff >/dev/null"
+                                  " && patch -p0 -s -o applied.lvx <repairs.diff >/dev/null";
         EXPECT_EQ(0, std::system(patch.c_str()));
-        EXPECT_EQ(copy, readAll(applied)) << "patch yields the copy that --fix writes";
+        EXPECT_EQ(copy, readAll(folder + "/applied.lvx")) << "patch yields the copy that --fix writes";
         EXPECT_EQ(row.bytes, readAll(folder + "/" + row.name)) << "patch -o leaves the file";
         if (std::system("git --version >/dev/null 2>&1") == 0) {
             const std::string git = "cd " + clitest::quoted(folder) + " && git apply --check repairs.diff";
