@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "check_steps.h"
 #include "checked_file.h"
 #include "options.h"
 #include "parallel_checks.h"
+#include "repair_run.h"
 #include "report.h"
 #include "serve.h"
 #include "terminal.h"
@@ -147,8 +149,18 @@ private:
         }
     }
 
-    bool report(const CheckedFile& checked)
+    bool report(CheckedFile checked)
     {
+        // With --fix or --diff the corrected copy's check counts; only --fix shows it.
+        bool shown = true;
+        if (options.repair != RepairMode::none) {
+            RepairResult repaired =
+                repairInput(std::move(checked), options, [&](std::string_view text) { output.write(text); });
+            if (repaired.trouble)
+                status = trouble;
+            checked = std::move(repaired.result);
+            shown = options.repair == RepairMode::fix;
+        }
         if (checked.unreadable()) {
             ++tally.unreadable;
             status = trouble;
@@ -161,19 +173,21 @@ private:
             if (options.quiet)
                 return true;
         }
-        // The separator goes before an input's output once an earlier
-        // input wrote any.
-        const char* separator = options.format->separator;
-        bool wrote = false;
-        options.format->report(checked, style, [&](std::string_view text) {
-            if (text.empty())
-                return;
-            if (!wrote && anyWritten && separator != nullptr)
-                output.write(separator);
-            wrote = true;
-            output.write(text);
-        });
-        anyWritten = anyWritten || wrote;
+        if (shown) {
+            // The separator goes before an input's output once an earlier
+            // input wrote any.
+            const char* separator = options.format->separator;
+            bool wrote = false;
+            options.format->report(checked, style, [&](std::string_view text) {
+                if (text.empty())
+                    return;
+                if (!wrote && anyWritten && separator != nullptr)
+                    output.write(separator);
+                wrote = true;
+                output.write(text);
+            });
+            anyWritten = anyWritten || wrote;
+        }
         return !output.failed();
     }
 

@@ -22,12 +22,20 @@ std::string usageText()
            "      --lsp             als Sprachserver für Editoren arbeiten (Language Server\n"
            "                        Protocol über Standardein- und -ausgabe), statt Dateien\n"
            "                        zu prüfen\n"
+           "      --fix             eine korrigierte Kopie NAME.korrigiert.lvx neben die\n"
+           "                        Datei schreiben und prüfen; korrigiert wird nur, was\n"
+           "                        nichts am Spiel ändert (führende Null, Reihenfolge,\n"
+           "                        Leerraum); die Tippdatei bleibt, wie sie ist\n"
+           "      --diff            diese Korrekturen als Diff zeigen, nichts schreiben\n"
+           "  -o, --output=DATEI    die Kopie von --fix in DATEI schreiben\n"
+           "      --force           eine vorhandene Kopie überschreiben\n"
            "  -h, --help            diese Hilfe zeigen\n"
            "  -V, --version         die Version zeigen\n"
            "      --                alles Weitere sind Dateinamen\n"
            "\n"
            "Rückgabewert: 0 alle Dateien korrekt, 1 eine Datei fehlerhaft,\n"
-           "2 falscher Aufruf, Datei nicht lesbar oder Ausgabe nicht schreibbar.\n";
+           "2 falscher Aufruf, Datei nicht lesbar oder Ausgabe nicht schreibbar.\n"
+           "Mit --fix und --diff zählt die korrigierte Kopie.\n";
 }
 
 const char usageHint[] =
@@ -93,6 +101,8 @@ public:
             options.error = "--lsp prüft keine genannten Dateien, sondern was der Editor schickt";
         if (options.error.empty() && options.inputs.empty() && !options.help && !options.version && !options.lsp)
             options.error = "keine Datei angegeben";
+        if (options.error.empty())
+            options.error = repairOptionsError(options);
         return options;
     }
 
@@ -136,8 +146,18 @@ private:
             if (hasValue)
                 return fail("die Option --lsp nimmt keinen Wert");
             options.lsp = true;
+        } else if (name == "--output") {
+            std::string file = value;
+            if (!hasValue) {
+                if (next >= argc)
+                    return fail("--output braucht einen Dateinamen");
+                file = argv[next++];
+            }
+            options.output = file;
+            outputGiven = true;
         } else if (hasValue && (name == "--json" || name == "--quiet" || name == "--recursive" ||
-                                name == "--help" || name == "--version")) {
+                                name == "--help" || name == "--version" || name == "--fix" ||
+                                name == "--diff" || name == "--force")) {
             fail("die Option " + name + " nimmt keinen Wert");
         } else if (name == "--json") {
             options.format = findOutputFormat("json");
@@ -149,6 +169,10 @@ private:
             options.help = true;
         } else if (name == "--version") {
             options.version = true;
+        } else if (name == "--fix" || name == "--diff") {
+            readRepairMode(name == "--fix" ? RepairMode::fix : RepairMode::diff);
+        } else if (name == "--force") {
+            options.force = true;
         } else {
             fail("unbekannte Option '" + argument + "'");
         }
@@ -169,6 +193,17 @@ private:
                 if (next >= argc)
                     return fail("-j braucht eine Zahl");
                 return readJobsValue("-j", argv[next++]);
+            case 'o':
+                // The rest of the argument is the name, else the next argument.
+                if (i + 1 < argument.size()) {
+                    options.output = argument.substr(i + 1);
+                } else if (next < argc) {
+                    options.output = argv[next++];
+                } else {
+                    return fail("-o braucht einen Dateinamen");
+                }
+                outputGiven = true;
+                return;
             default:
                 // A byte of a longer character would not be readable alone.
                 if (static_cast<unsigned char>(argument[i]) >= 0x80)
@@ -187,10 +222,36 @@ private:
 
     void fail(const std::string& text) { options.error = text; }
 
+    void readRepairMode(RepairMode mode)
+    {
+        if (options.repair != RepairMode::none && options.repair != mode)
+            return fail("--fix und --diff schließen einander aus");
+        options.repair = mode;
+    }
+
+    // What the repair options need of each other and of the inputs.
+    std::string repairOptionsError(const Options& read) const
+    {
+        if (read.lsp && read.repair != RepairMode::none)
+            return "--lsp prüft, was der Editor schickt; --fix und --diff gehören zu genannten Dateien";
+        if ((outputGiven || read.force) && read.repair != RepairMode::fix)
+            return "-o und --force gehören zu --fix";
+        if (outputGiven && (read.output.empty() || read.output == "-"))
+            return "-o braucht den Namen einer Datei; die Kopie geht nicht auf die Standardausgabe";
+        if (outputGiven && (read.inputs.size() > 1 || read.recursive))
+            return "-o nennt eine Datei für eine Eingabe; bei mehreren schreibt --fix jede Kopie neben ihre Datei";
+        if (read.repair == RepairMode::fix && !outputGiven)
+            for (const std::string& input : read.inputs)
+                if (input == "-")
+                    return "--fix mit der Standardeingabe braucht -o DATEI";
+        return std::string();
+    }
+
     int argc;
     char** argv;
     int next = 1;
     bool onlyNames = false;
+    bool outputGiven = false;
     Options options;
 };
 

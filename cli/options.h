@@ -8,6 +8,10 @@
 
 enum class ColorMode { automatic, always, never };
 
+// --fix writes a corrected copy of each tip file, --diff shows its repairs
+// as a diff (repair_run.h).
+enum class RepairMode { none, fix, diff };
+
 struct Options {
     // How the results are written: a row of the table of output formats.
     const OutputFormat* format = &outputFormats().front();
@@ -19,6 +23,9 @@ struct Options {
     std::size_t maxErrors = 20;
     // The files checked side by side; 0 for one for each processor.
     unsigned jobs = 0;
+    RepairMode repair = RepairMode::none;
+    std::string output;  // -o: where --fix writes the copy; empty: beside the tip file
+    bool force = false;  // --fix may replace a file that is there
     bool help = false;
     bool version = false;
     // Serve an editor over the Language Server Protocol on standard input

@@ -1,7 +1,8 @@
 // The whole check over bytes in memory: any input is answered with one of the
 // validator's own messages, at a place that the input has, and the same
 // answer every time, with the fast paths on and off; the check that goes on
-// after an error begins with that answer and keeps its errors in order.
+// after an error begins with that answer and keeps its errors in order; and
+// the safe repairs keep what is played.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "lvx_parser.h"
 #include "lvx_properties.h"
+#include "repair_properties.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             problem = lvxfuzz::fastPathProblems(raw, "");
         if (problem.empty())
             problem = lvxfuzz::errorListProblems(raw, "");
+        if (problem.empty())
+            problem = lvxfuzz::repairProblems(raw);
     }
     if (!problem.empty()) {
         std::fprintf(stderr, "property broken: %s\nresult: %s\n", problem.c_str(),

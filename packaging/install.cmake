@@ -3,18 +3,22 @@
 #   bin/quorvel, share/man/man1/quorvel.1,
 #   share/bash-completion/completions/quorvel      component "program"
 #   include/quorvel/*.h, lib/liblvxvalidator.a, lib/libquorvelpresentation.a,
-#   lib/cmake/Quorvel/ (find_package(Quorvel))     component "library"
+#   lib/libquorvelrepair.a, lib/cmake/Quorvel/ (find_package(Quorvel))
+#                                                   component "library"
 #
 # `cpack -G DEB` in the build folder packs the program component.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# Other programs know the libraries by their role, Quorvel::validator and
-# Quorvel::presentation, in the build tree as well as installed.
+# Other programs know the libraries by their role, Quorvel::validator,
+# Quorvel::presentation and Quorvel::repair, in the build tree as well as
+# installed.
 set_target_properties(lvxvalidator PROPERTIES EXPORT_NAME validator)
 set_target_properties(quorvelpresentation PROPERTIES EXPORT_NAME presentation)
+set_target_properties(quorvelrepair PROPERTIES EXPORT_NAME repair)
 add_library(Quorvel::validator ALIAS lvxvalidator)
 add_library(Quorvel::presentation ALIAS quorvelpresentation)
+add_library(Quorvel::repair ALIAS quorvelrepair)
 
 # Installed, the headers sit together in include/quorvel, included as
 # <quorvel/lvx_parser.h>; in the build tree they stay where they are.
@@ -22,6 +26,8 @@ set_property(TARGET lvxvalidator PROPERTY INTERFACE_INCLUDE_DIRECTORIES
   "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/validator>" "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
 set_property(TARGET quorvelpresentation PROPERTY INTERFACE_INCLUDE_DIRECTORIES
   "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/presentation>" "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
+set_property(TARGET quorvelrepair PROPERTY INTERFACE_INCLUDE_DIRECTORIES
+  "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/repair>" "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
@@ -46,8 +52,10 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/presentation/json.h
   ${PROJECT_SOURCE_DIR}/presentation/utf16_places.h
   ${PROJECT_SOURCE_DIR}/presentation/result_texts.h
+  ${PROJECT_SOURCE_DIR}/repair/repairs.h
+  ${PROJECT_SOURCE_DIR}/repair/repair_texts.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorvel COMPONENT library)
-install(TARGETS lvxvalidator quorvelpresentation EXPORT QuorvelTargets
+install(TARGETS lvxvalidator quorvelpresentation quorvelrepair EXPORT QuorvelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
 set(QUORVEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel)
 install(EXPORT QuorvelTargets NAMESPACE Quorvel:: DESTINATION ${QUORVEL_CMAKE_DIR} COMPONENT library)

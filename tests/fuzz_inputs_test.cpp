@@ -11,6 +11,7 @@
 #include "excerpt.h"
 #include "lvx_parser.h"
 #include "lvx_properties.h"
+#include "repair_properties.h"
 #include "test_files.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(FuzzInputs, EveryKeptInputHoldsEveryProperty)
             SCOPED_TRACE(file.string());
             const std::string raw = readAll(file);
             EXPECT_EQ("", lvxfuzz::allProblems(raw, lvxtest::tempPath("fuzz-input.lvx")));
+            EXPECT_EQ("", lvxfuzz::repairProblems(raw));
             ++count;
         }
     }
@@ -178,6 +180,39 @@ TEST(FuzzProperties, AcceptTheExcerptsOwnRules)
         EXPECT_EQ(row.startLine, excerpt.startLine);
         EXPECT_EQ(row.endLine, excerpt.endLine);
     }
+}
+
+// The repair properties refuse repairs that change what is played, reach
+// outside a tip, or leave the copy worse.
+TEST(FuzzInputs, TheRepairPropertiesRefuseWrongRepairs)
+{
+    const std::string file = lvxtest::lottoTip("4,11,17,28,40,4 5");
+    const std::size_t content = file.find("<lottoTipp>") + 11;
+    const std::size_t end = file.find("</lottoTipp>");
+    const RepairedFault zero{RepairKind::leadingZero, content, content + 1};
+    const auto repair = [&](std::string replacement, std::vector<RepairedFault> faults) {
+        return Repair{content, end, std::move(replacement), std::move(faults)};
+    };
+    ASSERT_EQ("", lvxfuzz::problemsOfRepairs(file, {repair("04,11,17,28,40,4 5", {zero})})) << "the right repair";
+    const struct {
+        const char* reason;
+        std::vector<Repair> repairs;
+    } rows[] = {
+        {"two digits joined", {repair("04,11,17,28,40,45", {zero})}},
+        {"a number changed", {repair("05,11,17,28,40,4 5", {zero})}},
+        {"numbers reordered without sorting", {repair("11,04,17,28,40,4 5", {zero})}},
+        {"a repair that puts nothing right", {repair("04,11,17,28,40,4 5", {})}},
+        {"a repair of a tag", {Repair{content - 11, content, "<lottoTipp >", {zero}}}},
+        {"a fault outside its repair", {repair("04,11,17,28,40,4 5", {{RepairKind::blanks, 0, 1}})}},
+    };
+    for (const auto& row : rows)
+        EXPECT_NE("", lvxfuzz::problemsOfRepairs(file, row.repairs)) << row.reason;
+
+    const std::string twoTickets = lvxtest::lottoDoc("<lottoTipp>4,11,17,28,40,45</lottoTipp></schein><schein>"
+                                                     "<lottoTipp>01,02,03,04,05,06</lottoTipp>");
+    const std::size_t second = twoTickets.rfind("<lottoTipp>") + 11;
+    const Repair blankAdded{second, second + 17, " 01,02,03,04,05,06", {{RepairKind::blanks, second, second + 1}}};
+    EXPECT_NE("", lvxfuzz::problemsOfRepairs(twoTickets, {blankAdded})) << "a copy with more errors";
 }
 
 }  // namespace

@@ -589,6 +589,68 @@ TEST(TipFileUntouched, BytesAndTimesStayAsTheyWere)
     }
 }
 
+// --fix and --diff read the tip file as the check does and write only beside
+// it: its bytes, times and inode stay. Its access time stays too where the
+// file system does not move it on every read: a plain read of a twin file,
+// with the same times, shows whether it does (strictatime), and only then is
+// the access time left unchecked.
+TEST(TipFileUntouched, ByFixAndDiff)
+{
+    const std::string repairable =
+        "<qarn>\n<versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n"
+        "<schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein>\n</qarn>\n";
+    const struct {
+        const char* reason;
+        std::string options;
+    } rows[] = {
+        {"--fix beside it", "--fix"},
+        {"--fix over an earlier copy", "--fix --force"},
+        {"--fix with -o", "--fix -o " + tempPath("anderswo.lvx") + " --force"},
+        {"--diff", "--diff"},
+        {"--fix to the file itself, refused", "--fix --force -o " + tempPath("unberuehrt.lvx")},
+    };
+    const auto statOf = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(0, stat(path.c_str(), &info));
+        return info;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const std::string path = writeFile("unberuehrt.lvx", repairable);
+        const std::string twin = writeFile("zwilling.lvx", repairable);
+        // Modified long ago, accessed an hour ahead: relatime moves an access
+        // time only when it lies behind the change or the modification time,
+        // or a day back.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const timespec times[2] = {{now.tv_sec + 3600, 0}, {978307200, 0}};
+        ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+        ASSERT_EQ(0, utimensat(AT_FDCWD, twin.c_str(), times, 0));
+        const struct stat before = statOf(path);
+        readAll(twin);
+        const bool readsMoveAccessTimes = !sameTime(before.st_atim, statOf(twin).st_atim);
+
+        const std::string cli = std::string(QUORVEL_BINARY) + " " + row.options + " '" + path + "' >/dev/null 2>&1";
+        ASSERT_NE(-1, std::system(cli.c_str()));
+
+        const struct stat after = statOf(path);
+        EXPECT_EQ(repairable, readAll(path));
+        EXPECT_TRUE(sameTime(before.st_mtim, after.st_mtim)) << "modification time";
+        EXPECT_TRUE(sameTime(before.st_ctim, after.st_ctim)) << "change time";
+        if (!readsMoveAccessTimes) {
+            EXPECT_TRUE(sameTime(before.st_atim, after.st_atim)) << "access time";
+        }
+        EXPECT_EQ(before.st_ino, after.st_ino) << "the same file, not a new one";
+        EXPECT_EQ(before.st_mode, after.st_mode);
+    }
+    EXPECT_EQ("<qarn>\n<versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n"
+              "<schein><lottoTipp>04,11,17,28,40,45</lottoTipp></schein>\n</qarn>\n",
+              readAll(tempPath("unberuehrt.korrigiert.lvx")))
+        << "the copy was written beside it";
+    for (const char* name : {"unberuehrt.lvx", "unberuehrt.korrigiert.lvx", "anderswo.lvx", "zwilling.lvx"})
+        fs::remove(tempPath(name));
+}
+
 // The reader that the check and the excerpt open the file with: while it holds
 // the file, its descriptor is read-only, and another process opens the file
 // for writing, takes every kind of lock on it and writes to it.
@@ -647,44 +709,61 @@ TEST(TipFileUntouched, CheckerOnlyReadsTheFile)
 {
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "strace is missing or may not trace here";
-    const std::string path = writeFile("beobachtet.lvx", faultyLotto);
-    const std::string log = tempPath("strace.log");
-    const std::string command = "strace -f -y -qq -s 256 -o '" + log + "' " + QUORVEL_BINARY + " '" +
-                                path + "' >/dev/null 2>&1";
-    ASSERT_NE(-1, std::system(command.c_str()));
+    const std::string repairable = "<qarn>\n<versionsNr>3</versionsNr>\n<wsArt>17</wsArt>\n"
+                                   "<schein><lottoTipp>4,11,17,28,40,45</lottoTipp></schein>\n</qarn>\n";
+    const struct {
+        const char* options;
+        std::string bytes;
+    } rows[] = {
+        {"", faultyLotto},
+        {"--fix --force", repairable},  // the copy written beside it
+        {"--diff", repairable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.options);
+        const std::string path = writeFile("beobachtet.lvx", row.bytes);
+        const std::string log = tempPath("strace.log");
+        const std::string command = "strace -f -y -qq -s 256 -o '" + log + "' " + QUORVEL_BINARY + " " + row.options +
+                                    " '" + path + "' >/dev/null 2>&1";
+        ASSERT_NE(-1, std::system(command.c_str()));
 
-    // The path is also the program's argument, in its execve.
-    const char* looking[] = {"execve(", "openat(", "open(", "newfstatat(", "fstat(", "stat(", "lstat(",
-                             "statx(", "read(", "pread64(", "lseek(", "close(", "fadvise64(",
-                             "access(", "faccessat(", "faccessat2(", "readlink(", "readlinkat("};
-    std::ifstream calls(log);
-    int opened = 0;
-    int readCalls = 0;
-    for (std::string call; std::getline(calls, call);) {
-        if (call.find(path) == std::string::npos)
-            continue;
-        SCOPED_TRACE(call);
-        const std::size_t name = call.find_first_not_of("0123456789 ");
-        const std::string rest = call.substr(name);
-        bool allowed = false;
-        for (const char* prefix : looking)
-            allowed = allowed || rest.rfind(prefix, 0) == 0;
-        // fcntl only to ask; a lock or a change of flags would not be asked for.
-        if (rest.rfind("fcntl(", 0) == 0)
-            allowed = rest.find("F_GET") != std::string::npos;
-        EXPECT_TRUE(allowed) << "a system call that does more than look at the file";
-        if (rest.rfind("openat(", 0) == 0 || rest.rfind("open(", 0) == 0) {
-            ++opened;
-            EXPECT_NE(std::string::npos, rest.find("O_RDONLY"));
-            for (const char* flag : {"O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND"})
-                EXPECT_EQ(std::string::npos, rest.find(flag)) << flag;
+        // The path is also the program's argument, in its execve.
+        const char* looking[] = {"execve(", "openat(", "open(", "newfstatat(", "fstat(", "stat(", "lstat(",
+                                 "statx(", "read(", "pread64(", "lseek(", "close(", "fadvise64(",
+                                 "access(", "faccessat(", "faccessat2(", "readlink(", "readlinkat("};
+        std::ifstream calls(log);
+        int opened = 0;
+        int readCalls = 0;
+        for (std::string call; std::getline(calls, call);) {
+            if (call.find(path) == std::string::npos)
+                continue;
+            SCOPED_TRACE(call);
+            const std::size_t name = call.find_first_not_of("0123456789 ");
+            const std::string rest = call.substr(name);
+            // Output that names the file, written elsewhere (the diff, the note
+            // on the repairs), is not about it.
+            if (rest.rfind("write(", 0) == 0 && rest.find("<" + path + ">") == std::string::npos)
+                continue;
+            bool allowed = false;
+            for (const char* prefix : looking)
+                allowed = allowed || rest.rfind(prefix, 0) == 0;
+            // fcntl only to ask; a lock or a change of flags would not be asked for.
+            if (rest.rfind("fcntl(", 0) == 0)
+                allowed = rest.find("F_GET") != std::string::npos;
+            EXPECT_TRUE(allowed) << "a system call that does more than look at the file";
+            if (rest.rfind("openat(", 0) == 0 || rest.rfind("open(", 0) == 0) {
+                ++opened;
+                EXPECT_NE(std::string::npos, rest.find("O_RDONLY"));
+                for (const char* flag : {"O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND"})
+                    EXPECT_EQ(std::string::npos, rest.find(flag)) << flag;
+            }
+            if (rest.rfind("read(", 0) == 0)
+                ++readCalls;
         }
-        if (rest.rfind("read(", 0) == 0)
-            ++readCalls;
+        EXPECT_EQ(2, opened) << "opened once to be checked as it is read, once more to be read whole when it fails; "
+                                "the excerpt and the repairs come from those bytes";
+        EXPECT_GE(readCalls, 2);
     }
-    EXPECT_EQ(2, opened) << "opened once to be checked as it is read, once more to be read whole when it fails; "
-                            "the excerpt is cut from those bytes";
-    EXPECT_GE(readCalls, 2);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void lvxParser::judgeTicketContent(std::string_view element, const FailureOf& fa
     std::optional<Failure> failure = failureOf();
     if (!failure)
         return;
+    if (keepFaultyTips)
+        noteFaultyTip(element);
     const std::string_view whole = content;
     content = lvxContent::withoutTrailingWhitespace(whole);
     const bool completeWithoutBlanks = content.size() < whole.size() && !failureOf();

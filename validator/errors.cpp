@@ -97,6 +97,7 @@ void lvxParser::resultsOf(bool stoppedEarly)
     // increasing order: one pass over the bytes for each.
     TextPlaces places(checked, file.keepsCrLf());
     TextPlaces contentEnds = places;
+    TextPlaces tipPlaces = places;
     try {
         finishReading();
     } catch (const Failure& encodingOrSize) {
@@ -105,6 +106,7 @@ void lvxParser::resultsOf(bool stoppedEarly)
         outcome = errorList.front();
         wentToEnd = false;
         documentChecked = false;
+        faultyTipList.clear();
         return;
     }
     errorList.clear();
@@ -113,6 +115,23 @@ void lvxParser::resultsOf(bool stoppedEarly)
         errorList.push_back(errorOf(failure, places, contentEnds));
     outcome = errorList.front();
     wentToEnd = !stoppedEarly;
+    placeFaultyTips(tipPlaces);
+}
+
+// The tip's content is current, and the reader stands just after it.
+void lvxParser::noteFaultyTip(std::string_view element)
+{
+    faultyTipList.push_back(FaultyTip{element, pieceStart, offsetHere()});
+}
+
+// From offsets of the delivered text to offsets of the checked bytes, where a
+// CR LF pair is two bytes; in file order, so one pass places them all.
+void lvxParser::placeFaultyTips(TextPlaces& places)
+{
+    for (FaultyTip& tip : faultyTipList) {
+        tip.begin = places.at(tip.begin).stored;
+        tip.end = places.at(tip.end).stored;
+    }
 }
 
 // Lines and columns are counted only now, over the checked bytes, and hints

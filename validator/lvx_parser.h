@@ -126,6 +126,20 @@ public:
     const std::string& errorCode() const { return outcome.code; }
     const std::string& errorHint() const { return outcome.hint; }
 
+    // A tip whose content the check read and found faulty: its element and
+    // where its content lies in checkedBytes(), from begin up to end, the
+    // place after it. For a face that puts right what can be put right
+    // (repair/): it knows which tips the check reached without reading the
+    // document again. Kept, in file order, only when keepFaultyTips is set;
+    // none where the file was refused as a whole.
+    struct FaultyTip {
+        std::string_view element;  // lottoTipp, emTippZahl, emTippStern, totoTipp or torwetteTipp
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+    };
+    bool keepFaultyTips = false;
+    const std::vector<FaultyTip>& faultyTips() const { return faultyTipList; }
+
     // The answer for a file that is there but cannot be read, as the check
     // gives it; for faces that read the bytes themselves (standard input, a
     // browser's file).
@@ -172,6 +186,8 @@ private:
     // after the error that led there was kept.
     struct CheckStops {};
     void resultsOf(bool stoppedEarly);
+    void noteFaultyTip(std::string_view element);
+    void placeFaultyTips(TextPlaces& places);
     Error errorOf(const Failure& failure, TextPlaces& places, TextPlaces& contentEnds);
 
     // Going on after an error (recovery.cpp)
@@ -337,6 +353,7 @@ private:
     bool ticketFailed = false;      // the ticket being read has its error
     std::size_t found = 0;
     std::vector<Error> errorList;
+    std::vector<FaultyTip> faultyTipList;  // offsets of the delivered text until resultsOf places them
     bool wentToEnd = false;
     bool documentChecked = false;
 };

@@ -25,6 +25,7 @@ const std::string& lvxParser::parse()
     // What the pass in blocks collected goes before the file is read whole.
     tagStore = std::string();
     contentStore = std::string();
+    faultyTipList.clear();
     TextReader whole;
     if (!whole.open(fileName) || !whole.readAll(fileBytes, static_cast<std::uint64_t>(maxFileSize) + 1)) {
         outcome = openFailure();
@@ -81,6 +82,7 @@ void lvxParser::reset()
     failures.clear();
     found = 0;
     errorList.clear();
+    faultyTipList.clear();
     wentToEnd = false;
     documentChecked = false;
     pieceStart = 0;
@@ -182,6 +184,7 @@ lvxParser::Run lvxParser::checkDocument()
         // the only answer, as it is where the rest is read after an error.
         if (allBut(failure)) {
             failures.clear();
+            faultyTipList.clear();
             found = 0;
             documentChecked = false;
         }

@@ -14,6 +14,15 @@
 // options.maxErrors (0: all, the default; 1: the first only), as the command
 // line's --max-errors. The name rules do not apply to check(); checkName()
 // judges a name on its own.
+//
+//     const repaired = quorvel.repair(bytes);   // null: nothing to repair
+//     repaired.copy                              // the corrected bytes, as quorvel --fix writes them
+//
+// repair() gives the safe repairs of a file's bytes (those that cannot
+// change what is played): {summary, repairs: [{begin, end, line, column,
+// replacement, faults: [{code, label, begin, end}]}], copy}, byte offsets
+// of the bytes given; repairFile() the same for a File, null where the name
+// or the size refuses the file as a whole.
 
 const wasmUrl = new URL('quorvel.wasm', import.meta.url);
 
@@ -99,6 +108,45 @@ export async function loadQuorvel(options = {}) {
         }
     }
 
+    function repair(bytes) {
+        if (!(bytes instanceof Uint8Array))
+            throw new TypeError('Quorvel: repair() takes a Uint8Array');
+        const input = bytes.subarray(0, texts.maxFileSize + 1);
+        const data = module._malloc(Math.max(input.length, 1));
+        // Where the checker puts the copy's address and size, 4 bytes each.
+        const copyPlace = module._malloc(8);
+        if (data === 0 || copyPlace === 0) {
+            module._free(data);
+            module._free(copyPlace);
+            throw new RangeError('Quorvel: out of memory');
+        }
+        try {
+            module.HEAPU8.set(input, data);
+            const result = takeJson(module._quorvelRepair(data, input.length, copyPlace, copyPlace + 4));
+            const memory = new DataView(module.HEAPU8.buffer);
+            const copyAt = memory.getUint32(copyPlace, true);
+            const copySize = memory.getUint32(copyPlace + 4, true);
+            const copy = module.HEAPU8.slice(copyAt, copyAt + copySize);
+            module._free(copyAt);
+            return result.repairs.length === 0 ? null : { ...result, copy };
+        } finally {
+            module._free(copyPlace);
+            module._free(data);
+        }
+    }
+
+    async function repairFile(file) {
+        if (checkName(file.name) !== null || file.size > texts.maxFileSize)
+            return null;
+        let bytes;
+        try {
+            bytes = new Uint8Array(await file.slice(0, texts.maxFileSize + 1).arrayBuffer());
+        } catch {
+            return null;
+        }
+        return repair(bytes);
+    }
+
     // A File or Blob with a name, as a browser's file chooser or a drop gives
     // it: the name first, then the bytes up to just past the size limit. A
     // file that cannot be read gets the validator's answer for that.
@@ -120,6 +168,8 @@ export async function loadQuorvel(options = {}) {
         check,
         checkName,
         checkFile,
+        repair,
+        repairFile,
         progressText: texts.progress,
         maxFileSize: texts.maxFileSize,
     });

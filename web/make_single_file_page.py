@@ -6,7 +6,7 @@ disk, where a page may load nothing beside it.
     python3 web/make_single_file_page.py SITE START OUTPUT
 
 SITE is the built folder of the page (index.html, quorvel.css, page.js,
-error_list.js, quorvel.mjs, quorvel.wasm, quorvel-192.png); START is
+error_list.js, repair_offer.js, quorvel.mjs, quorvel.wasm, quorvel-192.png); START is
 single_file_page.js, which starts the page with the module's bytes. The page's Content Security
 Policy stays as strict: the one script and the one style are allowed by
 their SHA-256, and nothing is loaded at all.
@@ -66,7 +66,7 @@ def check_inline(kind, text, forbidden):
 # The page's own modules, each before those that import it. In one script
 # they share one scope: their imports of each other are dropped, and any
 # other import stops the build.
-page_modules = ["error_list.js", "page.js"]
+page_modules = ["error_list.js", "repair_offer.js", "page.js"]
 
 
 def without_own_imports(name, text):

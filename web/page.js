@@ -1,5 +1,6 @@
 // The page: a file chosen or dropped is checked by the module for every
-// error, and the result shown: the count, then each error as the desktop
+// error, and the result shown: the count, the corrected copy where the
+// mistakes allow one (see repair_offer.js), then each error as the desktop
 // window shows one (see error_list.js). Every check starts from empty
 // fields, and nothing is kept between checks.
 //
@@ -9,6 +10,7 @@
 // that should the module not load, a dropped file is still taken (and said
 // to be uncheckable) rather than opened by the browser in place of the page.
 import { clearErrorList, errorCountText, showErrorList } from './error_list.js';
+import { clearRepairOffer, showRepairOffer } from './repair_offer.js';
 
 let checker = null;
 
@@ -33,11 +35,12 @@ function clearFields() {
     checkedFile.textContent = '';
     message.textContent = '';
     clearErrorList();
+    clearRepairOffer();
 }
 
 // The live region says the count of errors, or the one message of a correct
 // file or of a browser that cannot check; the errors themselves follow it.
-function showResult(name, result) {
+function showResult(name, result, repaired) {
     progress.hidden = true;
     checkedFile.textContent = name;
     checkedFile.hidden = false;
@@ -47,6 +50,7 @@ function showResult(name, result) {
     } else {
         message.textContent = result.message;
     }
+    showRepairOffer(name, repaired);
     resultRegion.setAttribute('aria-busy', 'false');
 }
 
@@ -57,6 +61,8 @@ async function checkFile(file) {
     // Screen readers announce the result once it is whole.
     resultRegion.setAttribute('aria-busy', 'true');
     let result;
+    // The corrected copy of a faulty file, where its mistakes allow one.
+    let repaired = null;
     try {
         const quorvel = await checker;
         if (thisCheck !== latestCheck)
@@ -64,12 +70,14 @@ async function checkFile(file) {
         progress.textContent = quorvel.progressText;
         progress.hidden = false;
         result = await quorvel.checkFile(file);
+        if (result.ok === false)
+            repaired = await quorvel.repairFile(file);
     } catch (error) {
         console.error(error);
         result = { message: cannotCheck };
     }
     if (thisCheck === latestCheck)
-        showResult(file.name, result);
+        showResult(file.name, result, repaired);
 }
 
 fileInput.addEventListener('change', () => {

@@ -16,6 +16,8 @@
 #include "hints.h"
 #include "json.h"
 #include "lvx_parser.h"
+#include "repair_json.h"
+#include "repairs.h"
 #include "result_texts.h"
 
 namespace {
@@ -72,6 +74,27 @@ EMSCRIPTEN_KEEPALIVE char* quorvelCheckName(const char* name)
 EMSCRIPTEN_KEEPALIVE char* quorvelUnreadable(const char* label)
 {
     return ownedCopy(jsonResult(label, Findings::only(lvxParser::unreadableFile()), {}));
+}
+
+// The safe repairs of size bytes at data, which have no file name, as JSON
+// (see repair_json.h), and the corrected copy, as quorvel --fix writes it,
+// in a new buffer of the caller's to free: its address at *copy and its
+// size at *copySize, or null and 0 where nothing can be repaired.
+EMSCRIPTEN_KEEPALIVE char* quorvelRepair(const char* data, std::size_t size, char** copy, std::size_t* copySize)
+{
+    const std::string_view bytes(data != nullptr ? data : "", size);
+    const std::vector<Repair> repairs = findRepairs(bytes);
+    *copy = nullptr;
+    *copySize = 0;
+    if (!repairs.empty()) {
+        const std::string corrected = applyRepairs(bytes, repairs);
+        *copy = static_cast<char*>(std::malloc(corrected.size()));
+        if (*copy == nullptr)
+            return nullptr;
+        std::memcpy(*copy, corrected.data(), corrected.size());
+        *copySize = corrected.size();
+    }
+    return ownedCopy(repairsJson(bytes, repairs));
 }
 
 // The texts and the limit that the page needs around a check, as JSON.

@@ -218,6 +218,8 @@ TEST(Process, TheOptionAloneAsksForNoFiles)
         {"--lsp with a file is a usage error", {"--lsp", "tipps.lvx"}, 2,
          "quorvel: --lsp prüft keine genannten Dateien, sondern was der Editor schickt\n"},
         {"--lsp takes no value", {"--lsp=stdio"}, 2, "quorvel: die Option --lsp nimmt keinen Wert\n"},
+        {"--fix and --diff need named files, not an editor's text", {"--lsp", "--fix"}, 2,
+         "quorvel: --lsp prüft, was der Editor schickt; --fix und --diff gehören zu genannten Dateien\n"},
         {"--lsp without input ends with 1: no shutdown came", {"--lsp"}, 1, ""},
     };
     for (const auto& c : cases) {

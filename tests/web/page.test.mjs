@@ -449,7 +449,7 @@ describe('after loading, the page needs no network', () => {
     test('the server saw the page\'s own files and nothing else', () => {
         const asked = new Set(server.requests.map((url) => new URL(url, server.url).pathname));
         for (const name of asked)
-            assert.match(name, /^\/(index\.html|(page|error_list|served_page|register_service_worker|service_worker)\.js|quorvel\.(css|mjs|wasm|ico|webmanifest)|quorvel-(192|512)\.png)?$/, `asked for ${name}`);
+            assert.match(name, /^\/(index\.html|(page|error_list|repair_offer|served_page|register_service_worker|service_worker)\.js|quorvel\.(css|mjs|wasm|ico|webmanifest)|quorvel-(192|512)\.png)?$/, `asked for ${name}`);
     });
 });
 
@@ -555,6 +555,9 @@ describe('the keyboard alone', () => {
                     item ? Array.prototype.indexOf.call(item.parentElement.children, item) + 1 : null];
             });
         };
+        // Each of these numbers of one digit can be repaired: the offer of the
+        // copy comes before the list.
+        assert.deepEqual(await focusedAfterTabs(1), ['save-corrected', null]);
         assert.deepEqual(await focusedAfterTabs(50), ['code', 50]);
         assert.deepEqual(await focusedAfterTabs(1), ['more-errors', null]);
         await keyboardPage.keyboard.press('Enter');

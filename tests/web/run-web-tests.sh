@@ -33,4 +33,4 @@ cmake --build "$web" -j "$(nproc)"
 echo "== module under Node, and the page in Chromium"
 export QUORVEL_NATIVE_BUILD=$native QUORVEL_WEB_BUILD=$web
 node --test tests/web/module.test.mjs tests/web/differential.test.mjs tests/web/page.test.mjs \
-    tests/web/offline.test.mjs tests/web/installable.test.mjs tests/web/single-file.test.mjs
+    tests/web/offline.test.mjs tests/web/installable.test.mjs tests/web/single-file.test.mjs tests/web/repair.test.mjs

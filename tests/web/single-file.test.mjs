@@ -1,6 +1,7 @@
 // quorvel-offline.html, the page as one file, opened from disk in Debian's
 // Chromium: alone in a folder, it checks chosen files as the native checker
-// does, loads nothing beside itself, and breaks none of its own rules.
+// does, saves the corrected copy as quorvel --fix writes it, loads nothing
+// beside itself, and breaks none of its own rules.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
@@ -8,7 +9,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
-import { nativeResult } from './support/native.mjs';
+import { catchDownloads } from './support/downloads.mjs';
+import { nativeFix, nativeResult } from './support/native.mjs';
 import { chooseAndRead, expectedFromNative } from './support/page-check.mjs';
 import { repository, site } from './support/paths.mjs';
 import { tempFolder } from './support/temp-folder.mjs';
@@ -59,6 +61,22 @@ describe('checked from a file: URL', () => {
             assert.deepEqual(await chooseAndRead(page, file), expectedFromNative(native));
         });
     }
+});
+
+describe('the corrected copy', () => {
+    test('a repairable file is offered its copy, saved as quorvel --fix writes it', async () => {
+        const downloads = await catchDownloads(chromium.browser, await fs.mkdtemp(path.join(temp.folder, 'downloads-')));
+        const name = 'fehler-mehrere-scheine.lvx';
+        await fs.copyFile(path.join(repository, 'examples', name), path.join(temp.folder, name));
+        const native = await nativeFix(name, { cwd: temp.folder });
+        await chooseAndRead(page, path.join(temp.folder, name));
+        assert.equal(await page.$eval('#repairs', (section) => section.hidden), false);
+        const saved = downloads.next();
+        await page.click('#save-corrected');
+        const download = await saved;
+        assert.equal(download.name, 'fehler-mehrere-scheine.korrigiert.lvx');
+        assert.deepEqual(download.bytes, native.copy);
+    });
 });
 
 describe('one file, and nothing else', () => {

@@ -1,6 +1,9 @@
 // The native checker's answers: from its --json output, many files to one
-// process, one JSON object per file and line; and its text for one file.
+// process, one JSON object per file and line; its text for one file; and
+// the corrected copy that --fix writes.
 import { execFile } from 'node:child_process';
+import fs from 'node:fs/promises';
+import path from 'node:path';
 import { promisify } from 'node:util';
 
 import { nativeChecker } from './paths.mjs';
@@ -50,4 +53,28 @@ export async function nativeResult(file, options = {}) {
 // What the checker writes for one file as text, with the same options.
 export async function nativeText(file, options = {}) {
     return nativeOutput([...(options.args ?? []), '--', file], options.cwd);
+}
+
+// What quorvel --fix writes for a file (relative to options.cwd): the copy's
+// bytes, null where none is written; its note on standard error; its exit
+// status. The copy goes to a name of its own beside the file.
+export async function nativeFix(file, options = {}) {
+    const copy = `${file}.nativ.lvx`;
+    const cwd = options.cwd ?? process.cwd();
+    await fs.rm(path.join(cwd, copy), { force: true });
+    let outcome;
+    try {
+        outcome = { ...(await run(nativeChecker, ['--fix', '-o', copy, '--', file], { cwd })), code: 0 };
+    } catch (error) {
+        if (error.code !== 1)
+            throw error;
+        outcome = error;
+    }
+    let bytes = null;
+    try {
+        bytes = await fs.readFile(path.join(cwd, copy));
+    } catch {
+        // No copy: nothing to repair.
+    }
+    return { copy: bytes, note: outcome.stderr, status: outcome.code };
 }
