@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <cstring>
+#include <string_view>
 
 std::string usageText()
 {
@@ -234,6 +235,8 @@ private:
     {
         if (read.lsp && read.repair != RepairMode::none)
             return "--lsp prüft, was der Editor schickt; --fix und --diff gehören zu genannten Dateien";
+        if (read.repair == RepairMode::diff && std::string_view(read.format->name) != "text")
+            return std::string("--diff schreibt einen Diff; --format=") + read.format->name + " passt nicht dazu";
         if ((outputGiven || read.force) && read.repair != RepairMode::fix)
             return "-o und --force gehören zu --fix";
         if (outputGiven && (read.output.empty() || read.output == "-"))

@@ -300,6 +300,8 @@ TEST(CliFix, OptionsThatDoNotGoTogether)
         {"-o without --fix", {"-o", "b.lvx", "a.lvx"}, "-o und --force gehören zu --fix"},
         {"-o with --diff", {"--diff", "-o", "b.lvx", "a.lvx"}, "-o und --force gehören zu --fix"},
         {"--force without --fix", {"--force", "a.lvx"}, "-o und --force gehören zu --fix"},
+        {"a diff is no JSON or SARIF: the format would frame it", {"--diff", "--format=sarif", "a.lvx"},
+         "--diff schreibt einen Diff; --format=sarif passt nicht dazu"},
         {"-o with two files", {"--fix", "-o", "b.lvx", "a.lvx", "c.lvx"}, "bei mehreren schreibt --fix jede Kopie"},
         {"-o with -r", {"--fix", "-r", "-o", "b.lvx", "."}, "bei mehreren schreibt --fix jede Kopie"},
         {"-o without its name", {"--fix", "a.lvx", "-o"}, "-o braucht einen Dateinamen"},
