@@ -4,9 +4,12 @@
 // one digit of the last ticket by itself, so that every round sees the same
 // document, and finds the place of the change as far from the start as it
 // can lie. Also the document opened whole, for comparison: its text comes
-// as one JSON string of 4 MiB.
+// as one JSON string of 4 MiB; and the quick fixes asked for, at the last
+// ticket and over the whole document, of a document with a repair in each of
+// its 1000 tickets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -118,11 +121,48 @@ void openAnswered(benchmark::State& state, std::string (*make)())
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+std::string codeActionRequest(int fromLine, int toLine)
+{
+    const json range = {{"start", {{"line", fromLine}, {"character", 0}}}, {"end", {{"line", toLine}, {"character", 0}}}};
+    return frame({{"jsonrpc", "2.0"},
+                  {"id", 2},
+                  {"method", "textDocument/codeAction"},
+                  {"params", {{"textDocument", {{"uri", uri}}}, {"range", range}, {"context", json::object()}}}});
+}
+
+void quickFixesAnswered(benchmark::State& state, std::string (*make)(), bool wholeDocument, std::size_t actions)
+{
+    const std::string text = make();
+    const auto linesBefore = [&](std::size_t offset) {
+        return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    };
+    // The faulty list is the first of its ticket, on the line after <schein>.
+    const int lastFaulty = linesBefore(text.rfind("<schein>")) + 1;
+    const std::string request =
+        wholeDocument ? codeActionRequest(0, linesBefore(text.size())) : codeActionRequest(lastFaulty, lastFaulty + 1);
+    BenchServer server;
+    server.take(initialize() + didOpen(text));
+    server.take(request);
+    const std::string answer = server.out.str();
+    if (json::parse(answer.substr(answer.rfind("\r\n\r\n") + 4))["result"].size() != actions) {
+        state.SkipWithError(("expected " + std::to_string(actions) + " actions").c_str());
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(server.take(request));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(changeAnswered, b_lotto_padded_4MiB, benchfiles::paddedLottoFile, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(changeAnswered, f_faulty_tickets_4MiB, benchfiles::faultyTicketsFile, 1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openAnswered, b_lotto_padded_4MiB, benchfiles::paddedLottoFile)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(quickFixesAnswered, f_faulty_tickets_4MiB_at_the_last, benchfiles::faultyTicketsFile, false, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quickFixesAnswered, f_faulty_tickets_4MiB_all, benchfiles::faultyTicketsFile, true, 1001)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,9 @@
 // object of JSON-RPC 2.0, a response with a result or an error, or a
 // notification; every diagnostic's range begins before it ends. And on the
 // input taken as a document's text, where it is UTF-8: each character's
-// offset is found again from its position, in both encodings.
+// offset is found again from its position, in both encodings, and the quick
+// fix that applies every repair, made through its positions, gives what the
+// repairs give made on the bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "code_actions.h"
+#include "documents.h"
 #include "positions.h"
+#include "repairs.h"
 #include "serve.h"
 #include "utf8.h"
 
@@ -130,6 +135,30 @@ void checkPositions(std::string_view text)
     }
 }
 
+void checkRepairEdits(std::string_view text)
+{
+    if (!wellFormed(text))
+        return;
+    const std::string repaired = applyRepairs(text, findRepairs(text));
+    const Range everything{{0, 0}, {UINT32_MAX, 0}};
+    for (const PositionEncoding encoding : {PositionEncoding::utf16, PositionEncoding::utf8}) {
+        const std::vector<RepairAction> actions = repairActionsAt(text, encoding, everything);
+        if (actions.empty()) {
+            if (repaired != text)
+                broken("repairs without a quick fix");
+            continue;
+        }
+        const RepairAction& all = actions.back();
+        if (!all.appliesAll || actions.size() != all.edits.size() + 1)
+            broken("not one quick fix for each repair and one for all");
+        std::string edited(text);
+        for (std::size_t i = all.edits.size(); i-- > 0;)
+            applyChange(edited, TextChange{all.edits[i].range, all.edits[i].newText}, encoding);
+        if (edited != repaired)
+            broken("the quick fix for all does not give what the repairs give");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -144,5 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("exit status " + std::to_string(status));
     checkOutput(out.str());
     checkPositions(raw);
+    checkRepairEdits(raw);
     return 0;
 }

@@ -95,6 +95,8 @@ void LanguageServer::handleRequest(const json& id, const std::string& method, co
         shutdownAsked = true;
         return send(response(id, nullptr));
     }
+    if (method == "textDocument/codeAction")
+        return codeAction(id, params);
     replyError(id, methodNotFound, "Unbekannte Methode: " + method);
 }
 
@@ -182,6 +184,23 @@ void LanguageServer::didClose(const json& params)
         return passOver("textDocument/didClose");
     documents.close(*uri);
     send(publishedDiagnostics(*uri, std::nullopt, {}, relatedInformation));
+}
+
+// The repairs of the document the editor holds, where the request's range
+// meets them; a document that is not open has none.
+void LanguageServer::codeAction(const json& id, const json& params)
+{
+    const std::optional<std::string> uri = documentUri(params);
+    const json* place = member(params, "range");
+    const std::optional<Range> range = place != nullptr ? rangeOf(*place) : std::nullopt;
+    if (!uri || !range)
+        return replyError(id, invalidParams, "Die Anfrage textDocument/codeAction nennt kein Dokument oder keinen Bereich.");
+    const json& context = memberOrEmpty(params, "context");
+    const OpenDocument* document = documents.find(*uri);
+    if (document == nullptr || !quickFixesAsked(context))
+        return send(response(id, json::array()));
+    const std::vector<RepairAction> actions = repairActionsAt(document->text, encoding, *range);
+    send(response(id, codeActionsJson(*uri, actions, memberOrEmpty(context, "diagnostics"))));
 }
 
 void LanguageServer::publish(const std::string& uri)

@@ -12,7 +12,8 @@
 // The server's side of a conversation with an editor over the Language
 // Server Protocol: the messages a checker needs (initialize, the document's
 // life from didOpen to didClose, shutdown, exit), each document checked
-// again whenever it changes and its errors published as diagnostics. It
+// again whenever it changes and its errors published as diagnostics, and the
+// safe repairs offered as quick fixes (codeAction). It
 // takes each message's JSON text and answers through send, one message's
 // JSON text at a time; the framing is the caller's.
 //
@@ -47,6 +48,7 @@ private:
     void didChange(const json& params);
     void didSave(const json& params);
     void didClose(const json& params);
+    void codeAction(const json& id, const json& params);
 
     void publish(const std::string& uri);
     void send(const json& message);

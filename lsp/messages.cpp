@@ -8,6 +8,7 @@ namespace {
 
 constexpr int severityError = 1;
 constexpr int incrementalSync = 2;
+constexpr char quickFix[] = "quickfix";
 
 // A position's numbers are unsigned and fit in 32 bits.
 std::optional<std::uint32_t> uintegerMember(const json& object, std::string_view key)
@@ -54,6 +55,21 @@ json diagnosticJson(const std::string& uri, const Diagnostic& diagnostic, bool r
         shown["message"] = diagnostic.message + "\n" + diagnostic.fullMessage;
     }
     return shown;
+}
+
+// The client's diagnostics of this server whose range meets the range.
+json fixedDiagnostics(const json& diagnostics, const Range& range)
+{
+    json fixed = json::array();
+    if (!diagnostics.is_array())
+        return fixed;
+    for (const json& diagnostic : diagnostics) {
+        const json* place = member(diagnostic, "range");
+        const std::optional<Range> at = place != nullptr ? rangeOf(*place) : std::nullopt;
+        if (at && stringMember(diagnostic, "source") == std::optional<std::string>("quorvel") && meet(*at, range))
+            fixed.push_back(diagnostic);
+    }
+    return fixed;
 }
 
 // Where the string whose content begins at start ends: its closing quote,
@@ -185,8 +201,10 @@ bool relatedInformationOffered(const json& capabilities)
 json serverCapabilities(PositionEncoding encoding)
 {
     const json sync = {{"openClose", true}, {"change", incrementalSync}, {"save", {{"includeText", false}}}};
+    const json codeActions = {{"codeActionKinds", json::array({quickFix})}};
     return {
-        {"capabilities", {{"positionEncoding", encodingName(encoding)}, {"textDocumentSync", sync}}},
+        {"capabilities",
+         {{"positionEncoding", encodingName(encoding)}, {"textDocumentSync", sync}, {"codeActionProvider", codeActions}}},
         {"serverInfo", {{"name", "quorvel"}}},
     };
 }
@@ -201,6 +219,42 @@ json publishedDiagnostics(const std::string& uri, std::optional<std::int64_t> ve
     if (version)
         params["version"] = *version;
     return notification("textDocument/publishDiagnostics", std::move(params));
+}
+
+json codeActionsJson(const std::string& uri, const std::vector<RepairAction>& actions, const json& diagnostics)
+{
+    json list = json::array();
+    for (const RepairAction& action : actions) {
+        json edits = json::array();
+        for (const TextEdit& edit : action.edits)
+            edits.push_back({{"range", toJson(edit.range)}, {"newText", edit.newText}});
+        json shown = {
+            {"title", action.title},
+            {"kind", quickFix},
+            {"diagnostics", fixedDiagnostics(diagnostics, action.covers)},
+            {"edit", {{"changes", {{uri, std::move(edits)}}}}},
+        };
+        if (!action.appliesAll)
+            shown["isPreferred"] = true;
+        list.push_back(std::move(shown));
+    }
+    return list;
+}
+
+bool quickFixesAsked(const json& context)
+{
+    const json* only = member(context, "only");
+    if (only == nullptr || !only->is_array())
+        return true;
+    for (const json& kind : *only) {
+        if (!kind.is_string())
+            continue;
+        // A kind asks for its own and every kind below it: "" for all.
+        const std::string& asked = kind.get_ref<const std::string&>();
+        if (asked.empty() || asked == quickFix)
+            return true;
+    }
+    return false;
 }
 
 json response(const json& id, json result)

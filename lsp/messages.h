@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "code_actions.h"
 #include "diagnostics.h"
 #include "documents.h"
 #include "positions.h"
@@ -59,6 +60,14 @@ json serverCapabilities(PositionEncoding encoding);
 // else after the diagnostic's own message.
 json publishedDiagnostics(const std::string& uri, std::optional<std::int64_t> version,
                           const std::vector<Diagnostic>& diagnostics, bool relatedInformation);
+
+// The answer to textDocument/codeAction: the actions as the protocol's
+// CodeAction objects of kind quickfix, each with its edit of the document at
+// uri and the diagnostics of the request's context that it fixes (those of
+// quorvel whose range meets what it covers), as the client sent them.
+json codeActionsJson(const std::string& uri, const std::vector<RepairAction>& actions, const json& diagnostics);
+// Whether a request's context.only, where it has one, asks for quick fixes.
+bool quickFixesAsked(const json& context);
 
 json response(const json& id, json result);
 json errorResponse(const json& id, int code, const std::string& message);

@@ -13,6 +13,19 @@ const char* repairLabel(RepairKind kind)
     return "Leerraum entfernt";
 }
 
+const char* repairInstruction(RepairKind kind)
+{
+    switch (kind) {
+    case RepairKind::leadingZero:
+        return "führende Null ergänzen";
+    case RepairKind::sorted:
+        return "Zahlen sortieren";
+    case RepairKind::blanks:
+        break;
+    }
+    return "Leerraum entfernen";
+}
+
 std::string repairSummary(const std::vector<Repair>& repairs)
 {
     const std::size_t total = faultCount(repairs);

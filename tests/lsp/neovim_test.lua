@@ -1,6 +1,7 @@
 -- quorvel --lsp in a real editor: Neovim (0.7 and later), headless, opens a
 -- faulty tip file with the server configured, and every diagnostic must
 -- stand at its line and column; corrected in the buffer, the file has none.
+-- The safe repairs come as quick fixes, one for a tip and one for all.
 --
 --     QUORVEL=build/quorvel QUORVEL_LSP_ENCODING=utf-16 QUORVEL_LSP_DIR=/tmp/x \
 --         nvim --headless -u NONE -i NONE -n -c 'luafile tests/lsp/neovim_test.lua'
@@ -126,6 +127,63 @@ local spoilt = diagnostics()[1] or {}
 local spoiltAt = vim.api.nvim_buf_get_lines(buffer, 5, 6, true)[1]:find(',6<', 1, true)
 check(spoilt.lnum == 5 and spoilt.col == spoiltAt and spoilt.code == 'one-digit-number',
   'the new error where it was made: ' .. tostring(spoilt.lnum) .. ':' .. tostring(spoilt.col))
+
+-- The safe repairs as quick fixes. The one offered at the spoilt number
+-- names its diagnostic and, applied, leaves the buffer without any.
+local function codeActions(line, character)
+  local at = { line = line, character = character }
+  local params = {
+    textDocument = { uri = vim.uri_from_bufnr(buffer) },
+    range = { start = at, ['end'] = at },
+    context = { diagnostics = vim.lsp.diagnostic.get_line_diagnostics(buffer, line) },
+  }
+  local answers = vim.lsp.buf_request_sync(buffer, 'textDocument/codeAction', params, patience) or {}
+  return (answers[client] or {}).result or {}
+end
+local function apply(action)
+  vim.lsp.util.apply_workspace_edit(action.edit, encoding)
+end
+local function buffer_text()
+  return table.concat(vim.api.nvim_buf_get_lines(buffer, 0, -1, true), '\n')
+end
+
+local actions = codeActions(5, spoiltAt)
+check(#actions == 2, 'at the spoilt number: its repair and the one for all (got ' .. #actions .. ')')
+local one = actions[1] or {}
+check(one.kind == 'quickfix' and one.isPreferred == true, 'the repair is the preferred quick fix')
+check(one.title == 'Tipp sicher korrigieren: führende Null ergänzen', 'its title: ' .. tostring(one.title))
+check(#(one.diagnostics or {}) == 1 and one.diagnostics[1].code == 'one-digit-number',
+  'it fixes the diagnostic of the spoilt number')
+if one.edit then apply(one) end
+check(vim.api.nvim_buf_get_lines(buffer, 5, 6, true)[1]:find('05,06<', 1, true) ~= nil, 'the zero is back')
+check(vim.wait(patience, function() return #diagnostics() == 0 end, 10), 'the repaired buffer has no diagnostics')
+
+-- Spoilt in three tickets, one tip twice (two blank runs beside a number of
+-- one digit), and once beyond
+-- repair: the action for all puts right what quorvel --fix puts right, byte
+-- for byte, and leaves the number out of range.
+replace(4, '01,02,03,04,05,45', '02,01,03,04,05,45')
+replace(6, '>01,02,', '>1, 02 ,')
+replace(7, '>01,02,03,04,05,06<', '>1,02,03,04,05,66<')
+check(vim.wait(patience, function() return #diagnostics() == 3 end, 10), 'three faulty tickets')
+local spoilt_lines = vim.api.nvim_buf_get_lines(buffer, 0, -1, true)
+local spoilt_path = dir .. '/verdorben.lvx'
+vim.fn.writefile(spoilt_lines, spoilt_path)
+vim.fn.system({ quorvel, '--fix', '--force', spoilt_path })
+local fixed = vim.fn.readfile(dir .. '/verdorben.korrigiert.lvx')
+check(#fixed == #spoilt_lines, 'quorvel --fix wrote its copy')
+
+local all
+for _, action in ipairs(codeActions(0, 0)) do
+  if action.title:find('^Alle sicheren Korrekturen anwenden') then all = action end
+end
+check(all ~= nil and all.kind == 'quickfix', 'the action for all is offered anywhere in the file')
+check(all ~= nil and all.title == 'Alle sicheren Korrekturen anwenden (5 Stellen korrigiert: 2 × führende Null ergänzt, 1 × Zahlen sortiert, 2 × Leerraum entfernt)',
+  'its title counts the repairs: ' .. tostring(all and all.title))
+if all then apply(all) end
+check(buffer_text() == table.concat(fixed, '\n'), 'the buffer is what quorvel --fix writes:\n' .. buffer_text())
+check(vim.wait(patience, function() return #diagnostics() == 1 end, 10), 'only the number out of range is left')
+check((diagnostics()[1] or {}).code == 'number-too-large', 'and it is the one left')
 
 vim.lsp.stop_client(client)
 check(vim.wait(patience, function() return exitCode ~= nil end, 10), 'the server ends when the client stops it')

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "documents.h"
 #include "language_server.h"
 #include "serve.h"
 
@@ -107,6 +108,7 @@ TEST(Server, InitializeAnnouncesTheSyncAndTheEncoding)
         EXPECT_EQ(capabilities["positionEncoding"], c.encoding) << c.reason;
         EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2) << c.reason << ": incremental changes";
         EXPECT_EQ(capabilities["textDocumentSync"]["openClose"], true) << c.reason;
+        EXPECT_EQ(capabilities["codeActionProvider"]["codeActionKinds"], json::array({"quickfix"})) << c.reason;
         EXPECT_EQ(reply["result"]["serverInfo"]["name"], "quorvel") << c.reason;
     }
 }
@@ -364,6 +366,100 @@ std::vector<json> answersIn(const std::string& output)
         at = headerEnd + 4 + length;
     }
     return answers;
+}
+
+// Three repairable tips in two tickets and one beyond repair. Line 4: a
+// number of one digit in a list then out of order, and blanks; line 5: 46;
+// line 6, after 😀: a list the wrong way round.
+const std::string repairable =
+    head + "<schein><lottoTipp>02,1,03,04,05,06</lottoTipp><lottoTipp>01, 02,03,04,05,06</lottoTipp></schein>\n" +
+    "<schein><lottoTipp>01,02,03,04,05,46</lottoTipp></schein>\n" + "<!-- " + emoji +
+    " --><schein><lottoTipp>06,05,04,03,02,01</lottoTipp></schein>\n</qarn>\n";
+const std::string repaired =
+    head + "<schein><lottoTipp>01,02,03,04,05,06</lottoTipp><lottoTipp>01,02,03,04,05,06</lottoTipp></schein>\n" +
+    "<schein><lottoTipp>01,02,03,04,05,46</lottoTipp></schein>\n" + "<!-- " + emoji +
+    " --><schein><lottoTipp>01,02,03,04,05,06</lottoTipp></schein>\n</qarn>\n";
+
+json codeActionParams(const json& where, const json& context = json::object())
+{
+    return {{"textDocument", {{"uri", uri}}}, {"range", where}, {"context", context}};
+}
+
+TEST(CodeActions, EachRepairIsAQuickFixForItsDiagnosticAndOneAppliesAll)
+{
+    Conversation conversation;
+    conversation.initialize();
+    conversation.open(repairable);
+    json diagnostics = conversation.lastDiagnostics()["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 3u) << "one error in each faulty ticket";
+    json foreign = diagnostics[0];
+    foreign["source"] = "another-linter";
+    diagnostics.push_back(foreign);
+
+    const json& answer = conversation.request(
+        9, "textDocument/codeAction", codeActionParams(range(4, 22, 4, 22), {{"diagnostics", diagnostics}}));
+    const json& actions = answer["result"];
+    ASSERT_EQ(actions.size(), 2u) << "the first tip's repair and the one for all: " << answer;
+
+    const json& one = actions[0];
+    EXPECT_EQ(one["title"], "Tipp sicher korrigieren: führende Null ergänzen, Zahlen sortieren");
+    EXPECT_EQ(one["kind"], "quickfix");
+    EXPECT_EQ(one["isPreferred"], true);
+    EXPECT_EQ(one["diagnostics"], json::array({diagnostics[0]})) << "its own, not the other linter's or line 5's";
+    EXPECT_EQ(one["edit"]["changes"][uri],
+              json::array({{{"range", range(4, 19, 4, 35)}, {"newText", "01,02,03,04,05,06"}}}))
+        << "the tip's whole content";
+
+    const json& all = actions[1];
+    EXPECT_EQ(all["title"], "Alle sicheren Korrekturen anwenden (4 Stellen korrigiert: 1 × führende Null ergänzt, "
+                            "2 × Zahlen sortiert, 1 × Leerraum entfernt)");
+    EXPECT_EQ(all["kind"], "quickfix");
+    EXPECT_FALSE(all.contains("isPreferred")) << "an editor applies a preferred fix alone";
+    const json& edits = all["edit"]["changes"][uri];
+    ASSERT_EQ(edits.size(), 3u);
+    EXPECT_EQ(edits[2]["range"], range(6, 30, 6, 47)) << "after 😀, two UTF-16 units";
+    std::string text = repairable;
+    for (std::size_t i = edits.size(); i-- > 0;) {
+        const json& where = edits[i]["range"];
+        const Range at{{where["start"]["line"], where["start"]["character"]},
+                       {where["end"]["line"], where["end"]["character"]}};
+        applyChange(text, TextChange{at, edits[i]["newText"]}, PositionEncoding::utf16);
+    }
+    EXPECT_EQ(text, repaired) << "every repair, and the number out of range left as it is";
+}
+
+TEST(CodeActions, WhereNothingIsOffered)
+{
+    const struct {
+        const char* reason;
+        std::string document;
+        json params;
+        std::size_t actions;
+    } cases[] = {
+        {"a document that is not open", repairable,
+         {{"textDocument", {{"uri", "file:///tmp/zu.lvx"}}}, {"range", range(4, 22, 4, 22)}, {"context", json::object()}},
+         0},
+        {"only other kinds asked for", repairable, codeActionParams(range(4, 22, 4, 22), {{"only", {"source"}}}), 0},
+        {"quick fixes asked for", repairable, codeActionParams(range(4, 22, 4, 22), {{"only", {"quickfix"}}}), 2},
+        {"a correct document", correct, codeActionParams(range(4, 22, 4, 22)), 0},
+        {"a faulty document beyond repair", faulty, codeActionParams(range(4, 34, 4, 36)), 0},
+        {"at the number out of range: the action for all alone", repairable, codeActionParams(range(5, 34, 5, 36)),
+         1},
+        {"a range over two tips: both, and the one for all", repairable, codeActionParams(range(4, 0, 4, 999)), 3},
+    };
+    for (const auto& c : cases) {
+        Conversation conversation;
+        conversation.initialize();
+        conversation.open(c.document);
+        const json& answer = conversation.request(3, "textDocument/codeAction", c.params);
+        EXPECT_EQ(answer["result"].size(), c.actions) << c.reason << ": " << answer;
+    }
+    Conversation conversation;
+    conversation.initialize();
+    conversation.open(repairable);
+    EXPECT_EQ(conversation.request(4, "textDocument/codeAction", {{"textDocument", {{"uri", uri}}}})["error"]["code"],
+              -32602)
+        << "a request without a range";
 }
 
 TEST(Serve, FramesInAnswersOutUntilExit)
