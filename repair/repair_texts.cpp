@@ -1,29 +1,33 @@
 #include "repair_texts.h"
 
+namespace {
+
+// The words of each kind, in the order of RepairKind.
+struct KindWords {
+    const char* label;
+    const char* instruction;
+};
+constexpr KindWords kindWords[] = {
+    {"führende Null ergänzt", "führende Null ergänzen"},
+    {"Zahlen sortiert", "Zahlen sortieren"},
+    {"Leerraum entfernt", "Leerraum entfernen"},
+};
+
+const KindWords& wordsOf(RepairKind kind)
+{
+    return kindWords[static_cast<int>(kind)];
+}
+
+}  // namespace
+
 const char* repairLabel(RepairKind kind)
 {
-    switch (kind) {
-    case RepairKind::leadingZero:
-        return "führende Null ergänzt";
-    case RepairKind::sorted:
-        return "Zahlen sortiert";
-    case RepairKind::blanks:
-        break;
-    }
-    return "Leerraum entfernt";
+    return wordsOf(kind).label;
 }
 
 const char* repairInstruction(RepairKind kind)
 {
-    switch (kind) {
-    case RepairKind::leadingZero:
-        return "führende Null ergänzen";
-    case RepairKind::sorted:
-        return "Zahlen sortieren";
-    case RepairKind::blanks:
-        break;
-    }
-    return "Leerraum entfernen";
+    return wordsOf(kind).instruction;
 }
 
 std::string repairSummary(const std::vector<Repair>& repairs)
