@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnostics.h"
 #include "positions.h"
 
 // The safe repairs of a document as an editor offers them: one quick fix for
@@ -22,10 +23,11 @@ struct RepairAction {
     // The edits, in file order, their ranges in the text as it is (as the
     // protocol wants them: no edit sees another's).
     std::vector<TextEdit> edits;
-    // What the action puts right: one tip's content, or, for the action that
-    // applies every repair, from the first repaired tip to the last. A
-    // diagnostic whose range meets it is the one the action fixes.
-    Range covers;
+    // The document's diagnostics that the action cures: those of its tips
+    // whose complaint, the same code in the same tip, is gone from the
+    // repaired copy. A tip may hold a fault beyond repair beside one that is
+    // put right; its diagnostic is then not claimed.
+    std::vector<Diagnostic> cures;
     bool appliesAll = false;
 };
 

@@ -137,6 +137,7 @@ std::vector<Diagnostic> diagnosticsOf(std::string_view text, PositionEncoding en
         diagnostic.code = errors[i].code;
         diagnostic.message = shownMessage(errors[i]);
         diagnostic.fullMessage = errors[i].message;
+        diagnostic.offset = offsets[i];
         diagnostics.push_back(std::move(diagnostic));
     }
     return diagnostics;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,8 @@ struct Diagnostic {
     std::string message;
     // The check's whole message, as the other faces show it.
     std::string fullMessage;
+    // The byte offset in the text where it lies, if anywhere.
+    std::optional<std::uint64_t> offset;
 };
 
 // What the editor shows of an error: its hint, without a place the hint

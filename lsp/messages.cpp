@@ -57,8 +57,12 @@ json diagnosticJson(const std::string& uri, const Diagnostic& diagnostic, bool r
     return shown;
 }
 
-// The client's diagnostics of this server whose range meets the range.
-json fixedDiagnostics(const json& diagnostics, const Range& range)
+// The client's diagnostics of this server that the action cures: those with
+// the code of one it cures and a range that meets its range (a client may
+// hand back its own rendering of the range, in bytes where it shows bytes).
+// The errors of a document lie apart, so no other error of that code meets
+// it.
+json curedDiagnostics(const json& diagnostics, const std::vector<Diagnostic>& cured)
 {
     json fixed = json::array();
     if (!diagnostics.is_array())
@@ -66,8 +70,14 @@ json fixedDiagnostics(const json& diagnostics, const Range& range)
     for (const json& diagnostic : diagnostics) {
         const json* place = member(diagnostic, "range");
         const std::optional<Range> at = place != nullptr ? rangeOf(*place) : std::nullopt;
-        if (at && stringMember(diagnostic, "source") == std::optional<std::string>("quorvel") && meet(*at, range))
-            fixed.push_back(diagnostic);
+        if (!at || stringMember(diagnostic, "source") != std::optional<std::string>("quorvel"))
+            continue;
+        const std::optional<std::string> code = stringMember(diagnostic, "code");
+        for (const Diagnostic& mine : cured)
+            if (code == mine.code && meet(*at, mine.range)) {
+                fixed.push_back(diagnostic);
+                break;
+            }
     }
     return fixed;
 }
@@ -231,7 +241,7 @@ json codeActionsJson(const std::string& uri, const std::vector<RepairAction>& ac
         json shown = {
             {"title", action.title},
             {"kind", quickFix},
-            {"diagnostics", fixedDiagnostics(diagnostics, action.covers)},
+            {"diagnostics", curedDiagnostics(diagnostics, action.cures)},
             {"edit", {{"changes", {{uri, std::move(edits)}}}}},
         };
         if (!action.appliesAll)

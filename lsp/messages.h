@@ -63,8 +63,8 @@ json publishedDiagnostics(const std::string& uri, std::optional<std::int64_t> ve
 
 // The answer to textDocument/codeAction: the actions as the protocol's
 // CodeAction objects of kind quickfix, each with its edit of the document at
-// uri and the diagnostics of the request's context that it fixes (those of
-// quorvel whose range meets what it covers), as the client sent them.
+// uri and the diagnostics of the request's context that it cures, as the
+// client sent them.
 json codeActionsJson(const std::string& uri, const std::vector<RepairAction>& actions, const json& diagnostics);
 // Whether a request's context.only, where it has one, asks for quick fixes.
 bool quickFixesAsked(const json& context);

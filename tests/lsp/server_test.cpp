@@ -428,6 +428,32 @@ TEST(CodeActions, EachRepairIsAQuickFixForItsDiagnosticAndOneAppliesAll)
     EXPECT_EQ(text, repaired) << "every repair, and the number out of range left as it is";
 }
 
+TEST(CodeActions, ADiagnosticIsClaimedOnlyWhereTheRepairCuresIt)
+{
+    const struct {
+        const char* reason;
+        std::string tip;
+        std::size_t cured;
+    } cases[] = {
+        {"the number of one digit is the error, and gets its zero", "1,02,03,04,05,46", 1},
+        {"the order is the error, and the list is sorted", "02,01,03,04,05, 06", 1},
+        {"46 is the error; the zero of the 1 leaves it", "46,1,02,03,04,05", 0},
+        {"a blank between two digits is the error; the blank removed is another", "01,02,03,04,0 5, 06", 0},
+    };
+    for (const auto& c : cases) {
+        Conversation conversation;
+        conversation.initialize();
+        conversation.open(documentWith(c.tip));
+        const json diagnostics = conversation.lastDiagnostics()["diagnostics"];
+        ASSERT_EQ(diagnostics.size(), 1u) << c.reason;
+        const json& answer = conversation.request(
+            5, "textDocument/codeAction", codeActionParams(range(4, 20, 4, 20), {{"diagnostics", diagnostics}}));
+        ASSERT_EQ(answer["result"].size(), 2u) << c.reason << ": the tip's repair and the one for all";
+        EXPECT_EQ(answer["result"][0]["diagnostics"].size(), c.cured) << c.reason;
+        EXPECT_EQ(answer["result"][1]["diagnostics"].size(), c.cured) << c.reason << ", for all alike";
+    }
+}
+
 TEST(CodeActions, WhereNothingIsOffered)
 {
     const struct {
