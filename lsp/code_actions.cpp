@@ -73,7 +73,8 @@ public:
         if (tip == repairs.end())
             return std::nullopt;
         const auto index = static_cast<std::size_t>(tip - repairs.begin());
-        const auto [begin, end] = tipsInCopy[index];
+        const std::uint64_t begin = tipsInCopy[index].first;
+        const std::uint64_t end = tipsInCopy[index].second;
         const bool left = std::any_of(errors.begin(), errors.end(), [&](const lvxParser::Error& error) {
             return error.code == diagnostic.code && begin <= error.offset && error.offset <= end;
         });
